@@ -1,0 +1,87 @@
+#include "media/SdlSoundPlayer.h"
+
+#include <SDL.h>
+#include <alsa/asoundlib.h>
+
+#include <QByteArray>
+#include <vector>
+
+namespace media {
+namespace {
+
+void silentAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+constexpr int kFrequency = 44100;
+constexpr int kBufferSamples = 512;  // small, so the end of a sound is heard on time
+
+}  // namespace
+
+SdlSoundPlayer::SdlSoundPlayer() {
+    snd_lib_error_set_handler(silentAlsa);
+    subsystemUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!openDevice()) {
+        // No sound card: the dummy driver consumes audio in real time.
+        if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        subsystemUp_ = SDL_AudioInit("dummy") == 0;
+        if (subsystemUp_) openDevice();
+    }
+}
+
+SdlSoundPlayer::~SdlSoundPlayer() {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (subsystemUp_) SDL_AudioQuit();
+}
+
+bool SdlSoundPlayer::openDevice() {
+    if (!subsystemUp_) return false;
+    SDL_AudioSpec want{};
+    want.freq = kFrequency;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = kBufferSamples;
+    SDL_AudioSpec have{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ == 0) return false;
+    frequency_ = have.freq;
+    channels_ = have.channels;
+    bufferSamples_ = have.samples;
+    // The device runs for good: pausing it would shift every sound's end by a buffer.
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void SdlSoundPlayer::play(const QByteArray& wavImage) {
+    if (device_ == 0 || wavImage.isEmpty()) return;
+
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    SDL_RWops* rw = SDL_RWFromConstMem(wavImage.constData(), static_cast<int>(wavImage.size()));
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &samples, &length)) return;
+
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                           static_cast<Uint8>(channels_), frequency_);
+    std::vector<Uint8> converted;
+    if (stream) {
+        if (SDL_AudioStreamPut(stream, samples, static_cast<int>(length)) == 0 &&
+            SDL_AudioStreamFlush(stream) == 0) {
+            converted.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
+            const int got = SDL_AudioStreamGet(stream, converted.data(),
+                                               static_cast<int>(converted.size()));
+            converted.resize(got > 0 ? static_cast<size_t>(got) : 0);
+        }
+        SDL_FreeAudioStream(stream);
+    }
+    SDL_FreeWAV(samples);
+    if (converted.empty()) return;
+
+    SDL_ClearQueuedAudio(device_);
+    if (SDL_QueueAudio(device_, converted.data(), static_cast<Uint32>(converted.size())) != 0)
+        return;
+    while (SDL_GetQueuedAudioSize(device_) > 0) SDL_Delay(2);
+    // The last buffer taken from the queue is still being played.
+    SDL_Delay(static_cast<Uint32>(1000 * bufferSamples_ / frequency_ + 1));
+}
+
+}  // namespace media

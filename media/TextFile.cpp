@@ -1,0 +1,127 @@
+#include "media/TextFile.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <cmath>
+
+#include "media/Cp1252.h"
+
+namespace media {
+
+std::optional<QByteArray> readFileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+}
+
+std::optional<ItemReader> ItemReader::open(const QString& path) {
+    auto bytes = readFileBytes(path);
+    if (!bytes) return std::nullopt;
+    return ItemReader(std::move(*bytes));
+}
+
+bool ItemReader::atLineEnd() const {
+    return !atEnd() && (bytes_[pos_] == '\r' || bytes_[pos_] == '\n');
+}
+
+void ItemReader::skipLineEnd() {
+    if (atEnd()) return;
+    if (bytes_[pos_] == '\r') {
+        ++pos_;
+        if (!atEnd() && bytes_[pos_] == '\n') ++pos_;
+    } else if (bytes_[pos_] == '\n') {
+        ++pos_;
+    }
+}
+
+std::optional<QString> ItemReader::readItem() {
+    if (atEnd()) return std::nullopt;
+    while (!atEnd() && (bytes_[pos_] == ' ' || bytes_[pos_] == '\t')) ++pos_;
+
+    QByteArray item;
+    if (!atEnd() && bytes_[pos_] == '"') {
+        ++pos_;
+        const qsizetype close = bytes_.indexOf('"', pos_);
+        const qsizetype end = close < 0 ? bytes_.size() : close;
+        item = bytes_.mid(pos_, end - pos_);
+        pos_ = close < 0 ? end : end + 1;
+        // Whatever follows the closing quote up to the separator is dropped with it.
+        while (!atEnd() && bytes_[pos_] != ',' && !atLineEnd()) ++pos_;
+        if (!atEnd() && bytes_[pos_] == ',')
+            ++pos_;
+        else
+            skipLineEnd();
+        return fromCp1252(item);
+    }
+
+    const qsizetype start = pos_;
+    while (!atEnd() && bytes_[pos_] != ',' && !atLineEnd()) ++pos_;
+    item = bytes_.mid(start, pos_ - start);
+    if (!atEnd() && bytes_[pos_] == ',')
+        ++pos_;
+    else
+        skipLineEnd();
+    while (!item.isEmpty() && (item.back() == ' ' || item.back() == '\t')) item.chop(1);
+    return fromCp1252(item);
+}
+
+std::optional<double> ItemReader::readNumber() {
+    auto item = readItem();
+    if (!item) return std::nullopt;
+    return numericValue(*item);
+}
+
+std::optional<LineReader> LineReader::open(const QString& path) {
+    auto bytes = readFileBytes(path);
+    if (!bytes) return std::nullopt;
+    return LineReader(std::move(*bytes));
+}
+
+std::optional<QString> LineReader::readLine() {
+    if (atEnd()) return std::nullopt;
+    qsizetype end = bytes_.indexOf('\n', pos_);
+    const qsizetype next = end < 0 ? bytes_.size() : end + 1;
+    if (end < 0) end = bytes_.size();
+    if (end > pos_ && bytes_[end - 1] == '\r') --end;
+    const QString line = fromCp1252(bytes_.mid(pos_, end - pos_));
+    pos_ = next;
+    return line;
+}
+
+double numericValue(const QString& text) {
+    static const QRegularExpression leadingNumber(
+        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    const auto match = leadingNumber.match(text.trimmed());
+    if (!match.hasMatch()) return 0;
+    bool ok = false;
+    const double value = match.captured(0).toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0;
+}
+
+QString printedNumber(double value) {
+    QString digits;
+    if (value == std::floor(value) && std::fabs(value) < 1e15)
+        digits = QString::number(static_cast<long long>(value));
+    else
+        digits = QString::number(value, 'g', 15);
+    // A blank stands where a minus sign would, and one follows the number.
+    if (!digits.startsWith(QLatin1Char('-'))) digits.prepend(QLatin1Char(' '));
+    return digits + QLatin1Char(' ');
+}
+
+void PrintWriter::printText(const QString& text) { bytes_ += toCp1252(text) + "\r\n"; }
+
+void PrintWriter::printNumber(double value) { bytes_ += toCp1252(printedNumber(value)) + "\r\n"; }
+
+bool PrintWriter::save(const QString& path) const {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(bytes_) != bytes_.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace media

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// The program's text files: read item by item or line by line, written by the print rule.
+namespace media {
+
+// The whole file's bytes, or nothing when it cannot be opened.
+std::optional<QByteArray> readFileBytes(const QString& path);
+
+// Reads items: a value up to a comma or line end; a value in double quotes may hold both.
+class ItemReader {
+public:
+    explicit ItemReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
+    static std::optional<ItemReader> open(const QString& path);
+
+    bool atEnd() const { return pos_ >= bytes_.size(); }
+    // Nothing when the end was already reached (reading past the end).
+    std::optional<QString> readItem();
+    std::optional<double> readNumber();
+
+private:
+    bool atLineEnd() const;
+    void skipLineEnd();
+
+    QByteArray bytes_;
+    qsizetype pos_ = 0;
+};
+
+// Reads whole lines, without their CR LF; quotes and commas belong to the line.
+class LineReader {
+public:
+    explicit LineReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
+    static std::optional<LineReader> open(const QString& path);
+
+    bool atEnd() const { return pos_ >= bytes_.size(); }
+    std::optional<QString> readLine();
+
+private:
+    QByteArray bytes_;
+    qsizetype pos_ = 0;
+};
+
+// The numeric value of an item's text: its leading number, or 0 when it holds none.
+double numericValue(const QString& text);
+
+// Writes one value per line, ended by CR LF: text unchanged, numbers as " 12 ".
+class PrintWriter {
+public:
+    void printText(const QString& text);
+    void printNumber(double value);
+    const QByteArray& bytes() const { return bytes_; }
+    // Replaces the file atomically: a failed write leaves the old file whole.
+    bool save(const QString& path) const;
+
+private:
+    QByteArray bytes_;
+};
+
+// The text of a number as the print rule writes it, without the line end.
+QString printedNumber(double value);
+
+}  // namespace media

@@ -1,0 +1,76 @@
+#include "Fakes.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace fakes {
+
+QString FakeDialogs::inputBox(const QString& prompt, const QString& title) {
+    inputs.append({prompt, title});
+    if (inputTexts.empty()) return {};
+    QString text = inputTexts.front();
+    inputTexts.pop_front();
+    return text;
+}
+
+int FakeDialogs::show(const ui::MessageBox& box) {
+    boxes.append(box);
+    if (onBox) onBox(box);
+    if (box.buttons == ui::MsgButtons::Ok) return ui::vbOK;
+    if (answers.empty()) return ui::vbYes;
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+void RecordingSoundPlayer::play(const QByteArray& image) {
+    played.append(image);
+    if (onPlay) onPlay(image);
+}
+
+void FakeMusicPlayer::setFileName(const QString& path) {
+    calls.append(QStringLiteral("file ") + path);
+    file = path;
+}
+
+void FakeMusicPlayer::play() {
+    calls.append(QStringLiteral("play"));
+    state = stateAfterPlay;
+}
+
+void FakeMusicPlayer::stop() {
+    calls.append(QStringLiteral("stop"));
+    state = Stopped;
+}
+
+double ScriptedRandom::draw() {
+    if (draws.empty()) return 0.0;
+    const double d = draws.front();
+    draws.pop_front();
+    return d;
+}
+
+TempPaths::TempPaths() {
+    for (const char* folder : {"Data", "Beeld", "Beeld2", "Geluid"})
+        QDir(program_.path()).mkpath(QString::fromLatin1(folder));
+}
+
+namespace {
+QString writeUnder(const QString& root, const QString& relative, const QByteArray& bytes) {
+    const QString path = root + QLatin1Char('/') + relative;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+    return path;
+}
+}  // namespace
+
+QString TempPaths::writeProgramFile(const QString& relative, const QByteArray& bytes) const {
+    return writeUnder(program_.path(), relative, bytes);
+}
+
+QString TempPaths::writeCurrentFile(const QString& relative, const QByteArray& bytes) const {
+    return writeUnder(current_.path(), relative, bytes);
+}
+
+}  // namespace fakes

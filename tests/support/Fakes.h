@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+
+#include "app/Services.h"
+
+namespace fakes {
+
+// Records every box and answers from a script (OK, or the next scripted answer).
+class FakeDialogs : public ui::Dialogs {
+public:
+    struct Input {
+        QString prompt;
+        QString title;
+    };
+    QList<ui::MessageBox> boxes;
+    QList<Input> inputs;
+    std::deque<int> answers;         // for Ja/Nee boxes; default vbYes
+    std::deque<QString> inputTexts;  // default: empty text (as Annuleren)
+    std::function<void(const ui::MessageBox&)> onBox;  // runs while the box is "open"
+
+    QString inputBox(const QString& prompt, const QString& title) override;
+
+protected:
+    int show(const ui::MessageBox& box) override;
+};
+
+class RecordingSoundPlayer : public media::SoundPlayer {
+public:
+    QList<QByteArray> played;
+    std::function<void(const QByteArray&)> onPlay;
+    void play(const QByteArray& image) override;
+};
+
+class FakeMusicPlayer : public media::MusicPlayer {
+public:
+    QStringList calls;  // "file <path>", "play", "stop"
+    QString file;
+    int state = Stopped;
+    // The state play() leaves behind (a real player may still be opening the tune).
+    int stateAfterPlay = Playing;
+
+    void setFileName(const QString& path) override;
+    QString fileName() const override { return file; }
+    void play() override;
+    void stop() override;
+    int playState() const override { return state; }
+};
+
+// Gives the scripted draws in order, then 0.
+class ScriptedRandom : public ui::Random {
+public:
+    std::deque<double> draws;
+    int seeds = 0;
+    void seedFromClock() override { ++seeds; }
+    double draw() override;
+};
+
+// A program folder and a separate current directory, both temporary.
+class TempPaths : public media::Paths {
+public:
+    TempPaths();
+    QString programFolder() const override { return program_.path(); }
+    QString currentDirectory() const override { return current_.path(); }
+    // Writes a file under the program folder ("Data/G1woord1.dat") and returns its path.
+    QString writeProgramFile(const QString& relative, const QByteArray& bytes) const;
+    QString writeCurrentFile(const QString& relative, const QByteArray& bytes) const;
+
+private:
+    QTemporaryDir program_;
+    QTemporaryDir current_;
+};
+
+class FakeMainMenu : public app::MainMenu {
+public:
+    int shown = 0;
+    int musicToggles = 0;
+    QString name = QStringLiteral("ikke");
+    void showMenu() override { ++shown; }
+    QString playerName() const override { return name; }
+    void muziekAanUit() override { ++musicToggles; }
+};
+
+// All fakes, bundled as the services a screen is created with.
+struct FakeServices {
+    FakeDialogs dialogs;
+    RecordingSoundPlayer sound;
+    FakeMusicPlayer music;
+    ScriptedRandom random;
+    TempPaths paths;
+    FakeMainMenu menu;
+    app::Services services{dialogs, sound, music, random, paths, menu};
+};
+
+}  // namespace fakes

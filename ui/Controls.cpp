@@ -1,0 +1,102 @@
+#include "ui/Controls.h"
+
+#include <QMouseEvent>
+
+#include "ui/Twips.h"
+
+namespace ui {
+
+void setBackground(QWidget* w, QColor color) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, color);
+    pal.setColor(QPalette::Base, color);
+    pal.setColor(QPalette::Button, color);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+void setForeground(QWidget* w, QColor color) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, color);
+    pal.setColor(QPalette::Text, color);
+    pal.setColor(QPalette::ButtonText, color);
+    w->setPalette(pal);
+}
+
+Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent), fore_(Qt::black) {
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+}
+
+void Label::setCaption(const QString& caption) {
+    if (caption == text()) return;
+    setText(caption);
+    setTwips(this, twips(this));  // a self-sizing label follows its text
+}
+
+void Label::setForeColor(QColor color) {
+    fore_ = color;
+    setForeground(this, color);
+}
+
+void Label::setBackColor(QColor color) { setBackground(this, color); }
+
+void Label::setCentered(bool centered) {
+    setAlignment((centered ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+    QLabel::mouseReleaseEvent(e);
+}
+
+CommandButton::CommandButton(QWidget* parent, const QString& caption, QColor backColor)
+    : QPushButton(caption, parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    if (backColor.isValid()) setBackColor(backColor);
+}
+
+void CommandButton::setBackColor(QColor color) {
+    back_ = color;
+    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
+                                 " border: 2px outset %2; border-radius: 4px; }"
+                                 "QPushButton:pressed { border-style: inset; }"
+                                 "QPushButton:focus { border-color: %3; }")
+                      .arg(color.name(), color.darker(140).name(), color.darker(220).name()));
+}
+
+Frame::Frame(QWidget* parent, const QString& caption, QColor backColor)
+    : QGroupBox(caption, parent) {
+    if (backColor.isValid()) setColors(backColor);
+}
+
+void Frame::setColors(QColor back, QColor captionColor) {
+    setBackground(this, back);
+    if (captionColor.isValid()) setForeground(this, captionColor);
+}
+
+CheckBox::CheckBox(QWidget* parent, const QString& caption, bool ticked)
+    : QCheckBox(caption, parent) {
+    setChecked(ticked);
+}
+
+void CheckBox::setForeColor(QColor color) { setForeground(this, color); }
+
+OptionButton::OptionButton(QWidget* parent, const QString& caption)
+    : QRadioButton(caption, parent) {}
+
+TextBox::TextBox(QWidget* parent, const QString& text) : QLineEdit(text, parent) {}
+
+MultiLineTextBox::MultiLineTextBox(QWidget* parent, const QString& text, bool readOnly,
+                                   QColor backColor)
+    : QPlainTextEdit(text, parent) {
+    setReadOnly(readOnly);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    if (backColor.isValid()) setBackground(this, backColor);
+    if (readOnly) setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+}  // namespace ui

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QColor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace ui {
+
+// A label is transparent unless given a back colour, and wraps its words at its width.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent, const QString& caption = {});
+
+    void setCaption(const QString& caption);
+    QString caption() const { return text(); }
+    void setForeColor(QColor color);
+    QColor foreColor() const { return fore_; }
+    void setBackColor(QColor color);  // makes the label opaque
+    void setCentered(bool centered);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QColor fore_;
+};
+
+// A command button whose face can carry a colour.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(QWidget* parent, const QString& caption = {},
+                           QColor backColor = QColor());
+
+    void setBackColor(QColor color);
+    QColor backColor() const { return back_; }
+
+private:
+    QColor back_;
+};
+
+// A frame, with a caption or without; its controls are placed relative to it.
+class Frame : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit Frame(QWidget* parent, const QString& caption = {}, QColor backColor = QColor());
+    void setColors(QColor back, QColor captionColor = QColor());
+};
+
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    CheckBox(QWidget* parent, const QString& caption, bool ticked);
+    int value() const { return isChecked() ? 1 : 0; }
+    void setForeColor(QColor color);
+};
+
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    OptionButton(QWidget* parent, const QString& caption);
+};
+
+// A one-line text box.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent, const QString& text = {});
+};
+
+// A multi-line text box with a vertical scroll bar.
+class MultiLineTextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    MultiLineTextBox(QWidget* parent, const QString& text, bool readOnly, QColor backColor);
+};
+
+// Paints a widget's background in one colour (screens, frames, opaque labels).
+void setBackground(QWidget* w, QColor color);
+void setForeground(QWidget* w, QColor color);
+
+}  // namespace ui

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <functional>
+
+class QMenuBar;
+class QMenu;
+class QAction;
+class QKeyEvent;
+
+namespace ui {
+
+// A full-screen window whose controls live on a design canvas measured in twips. The canvas
+// is scaled evenly to fill the window; the rest is painted in the background colour.
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kDefaultWidthTwips = 12000;
+    static constexpr int kDefaultHeightTwips = 8400;
+
+    Screen(const QString& title, QColor background, QWidget* parent = nullptr);
+    ~Screen() override;
+
+    // The parent of every control of the screen.
+    QWidget* canvas() const { return canvas_; }
+    void setDesignSize(int widthTwips, int heightTwips);
+    QSize designSize() const { return design_; }
+    double scale() const { return scale_; }
+    double twipsPerPixel() const;
+
+    QMenuBar* menuBar();
+    QMenu* addMenu(const QString& title);
+    QAction* addMenuItem(QMenu* menu, const QString& caption, std::function<void()> onClick);
+
+    // A screen without a close box can only be closed by the program itself.
+    void setCloseBox(bool closeBox);
+    bool hasCloseBox() const { return closeBox_; }
+
+    // Maximised, filling the available area even without a window manager.
+    void showScreen();
+    void hideScreen() { hide(); }
+    // Removes the screen with all its state; its timers stop at once.
+    void unload();
+
+    // Lets pending events run once, from inside a handler.
+    static void letEventsRun();
+
+signals:
+    void unloaded();
+
+protected:
+    // Every key pressed on the screen or one of its controls, as a character code.
+    // Return true to swallow the key.
+    virtual bool Form_KeyPress(int keyAscii);
+    // The pointer moves over the bare background of the screen.
+    virtual void Form_MouseMove() {}
+
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void relayout();
+
+    QWidget* stage_;
+    QWidget* canvas_;
+    QMenuBar* menuBar_ = nullptr;
+    QColor background_;
+    QSize design_{kDefaultWidthTwips, kDefaultHeightTwips};
+    double scale_ = 1.0;
+    bool closeBox_ = false;
+    bool unloading_ = false;
+    const QKeyEvent* lastKey_ = nullptr;
+};
+
+}  // namespace ui

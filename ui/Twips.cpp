@@ -1,0 +1,110 @@
+#include "ui/Twips.h"
+
+#include <QLabel>
+#include <QVariant>
+#include <QWidget>
+#include <cmath>
+
+#include "ui/Line.h"
+
+namespace ui {
+namespace {
+
+constexpr char kTwipsProperty[] = "rw_twips";
+constexpr char kFontProperty[] = "rw_font";
+constexpr char kAutoSizeProperty[] = "rw_autosize";
+constexpr char kScaleProperty[] = "rw_scale";
+
+int px(double twipValue, double scale) {
+    return static_cast<int>(std::lround(twipValue * scale / kTwipsPerPixel));
+}
+
+void applyFont(QWidget* w, double scale) {
+    const QVariant v = w->property(kFontProperty);
+    if (!v.isValid()) return;
+    const QStringList parts = v.toString().split(QLatin1Char('|'));
+    QFont f(parts.value(0));
+    f.setBold(parts.value(2) == QLatin1String("1"));
+    f.setItalic(parts.value(3) == QLatin1String("1"));
+    f.setUnderline(parts.value(4) == QLatin1String("1"));
+    // One point is 20 twips; pixel sizes keep fonts independent of the screen's dpi.
+    const double pixels = parts.value(1).toDouble() * 20.0 * scale / kTwipsPerPixel;
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    w->setFont(f);
+}
+
+void applyGeometry(QWidget* w, double scale) {
+    if (auto* line = qobject_cast<Line*>(w)) {
+        line->applyScale(scale);
+        return;
+    }
+    const QVariant v = w->property(kTwipsProperty);
+    if (!v.isValid()) return;
+    const QRect t = v.toRect();
+    const QPoint topLeft(px(t.x(), scale), px(t.y(), scale));
+    if (w->property(kAutoSizeProperty).toBool()) {
+        w->move(topLeft);
+        w->resize(w->sizeHint());
+        return;
+    }
+    // Round both edges so neighbouring controls never overlap by a pixel.
+    const QPoint bottomRight(px(t.x() + t.width(), scale), px(t.y() + t.height(), scale));
+    w->setGeometry(QRect(topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y())));
+}
+
+}  // namespace
+
+void setTwips(QWidget* w, const QRect& t) {
+    w->setProperty(kTwipsProperty, t);
+    applyGeometry(w, scaleOf(w));
+}
+
+void setTwips(QWidget* w, int left, int top, int width, int height) {
+    setTwips(w, QRect(left, top, width, height));
+}
+
+void moveTwips(QWidget* w, int left, int top) {
+    QRect t = twips(w);
+    t.moveTo(left, top);
+    setTwips(w, t);
+}
+
+QRect twips(const QWidget* w) { return w->property(kTwipsProperty).toRect(); }
+
+void setFont(QWidget* w, const FontSpec& font) {
+    w->setProperty(kFontProperty, QStringLiteral("%1|%2|%3|%4|%5")
+                                      .arg(font.family)
+                                      .arg(font.points)
+                                      .arg(int(font.bold))
+                                      .arg(int(font.italic))
+                                      .arg(int(font.underline)));
+    const double scale = scaleOf(w);
+    applyFont(w, scale);
+    applyGeometry(w, scale);
+}
+
+void setAutoSize(QWidget* w, bool autoSize) {
+    w->setProperty(kAutoSizeProperty, autoSize);
+    if (auto* label = qobject_cast<QLabel*>(w)) label->setWordWrap(!autoSize);
+    applyGeometry(w, scaleOf(w));
+}
+
+void applyScale(QWidget* w, double scale) {
+    w->setProperty(kScaleProperty, scale);
+    applyFont(w, scale);
+    applyGeometry(w, scale);
+    for (QObject* child : w->children()) {
+        if (auto* cw = qobject_cast<QWidget*>(child); cw && !cw->isWindow()) applyScale(cw, scale);
+    }
+}
+
+double scaleOf(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        const QVariant v = p->property(kScaleProperty);
+        if (v.isValid()) return v.toDouble();
+        if (p->isWindow()) break;
+    }
+    return 1.0;
+}
+
+}  // namespace ui

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+// Controls are placed in twips on a design canvas; the canvas scales them evenly.
+namespace ui {
+
+inline constexpr int kTwipsPerPixel = 15;  // at scale 1 (96 dpi)
+
+struct FontSpec {
+    QString family = QStringLiteral("Arial");
+    double points = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+// Geometry of a control relative to its parent control, in twips.
+void setTwips(QWidget* w, const QRect& twips);
+void setTwips(QWidget* w, int left, int top, int width, int height);
+void moveTwips(QWidget* w, int left, int top);
+QRect twips(const QWidget* w);
+
+void setFont(QWidget* w, const FontSpec& font);
+
+// A label that sizes itself to its text after every change of text or scale.
+void setAutoSize(QWidget* w, bool autoSize);
+
+// Lays out one control (and its descendants) for the given canvas scale.
+void applyScale(QWidget* w, double scale);
+// The scale of the canvas a control lives on (1 when it lives on none).
+double scaleOf(const QWidget* w);
+
+}  // namespace ui
