@@ -4,6 +4,7 @@
 #include <alsa/asoundlib.h>
 
 #include <QByteArray>
+#include <algorithm>
 #include <vector>
 
 namespace media {
@@ -59,29 +60,38 @@ void SdlSoundPlayer::play(const QByteArray& wavImage) {
     SDL_RWops* rw = SDL_RWFromConstMem(wavImage.constData(), static_cast<int>(wavImage.size()));
     if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &samples, &length)) return;
 
-    SDL_AudioStream* stream =
-        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                           static_cast<Uint8>(channels_), frequency_);
+    // Converted in one piece: SDL's streaming resampler drops the tail of a short sound.
     std::vector<Uint8> converted;
-    if (stream) {
-        if (SDL_AudioStreamPut(stream, samples, static_cast<int>(length)) == 0 &&
-            SDL_AudioStreamFlush(stream) == 0) {
-            converted.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
-            const int got = SDL_AudioStreamGet(stream, converted.data(),
-                                               static_cast<int>(converted.size()));
-            converted.resize(got > 0 ? static_cast<size_t>(got) : 0);
-        }
-        SDL_FreeAudioStream(stream);
+    SDL_AudioCVT cvt;
+    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                                        static_cast<Uint8>(channels_), frequency_);
+    if (built >= 0) {
+        converted.resize(static_cast<size_t>(length) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
+        std::copy(samples, samples + length, converted.begin());
+        cvt.buf = converted.data();
+        cvt.len = static_cast<int>(length);
+        if (built == 0 || SDL_ConvertAudio(&cvt) == 0)
+            converted.resize(built == 0 ? length : static_cast<size_t>(cvt.len_cvt));
+        else
+            converted.clear();
     }
     SDL_FreeWAV(samples);
     if (converted.empty()) return;
 
     SDL_ClearQueuedAudio(device_);
+    const Uint64 start = SDL_GetTicks64();
     if (SDL_QueueAudio(device_, converted.data(), static_cast<Uint32>(converted.size())) != 0)
         return;
     while (SDL_GetQueuedAudioSize(device_) > 0) SDL_Delay(2);
-    // The last buffer taken from the queue is still being played.
-    SDL_Delay(static_cast<Uint32>(1000 * bufferSamples_ / frequency_ + 1));
+    // The last buffer taken from the queue is still being played; and a driver that takes
+    // its buffers a little early (the dummy one rounds its wait down) must not cut a sound short.
+    const Uint64 frames = converted.size() / (2u * static_cast<Uint64>(channels_));
+    const Uint64 soundEnd = start + frames * 1000 / static_cast<Uint64>(frequency_);
+    const Uint64 bufferEnd =
+        SDL_GetTicks64() + static_cast<Uint64>(1000 * bufferSamples_ / frequency_ + 1);
+    const Uint64 end = std::max(soundEnd, bufferEnd);
+    for (Uint64 now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64())
+        SDL_Delay(static_cast<Uint32>(end - now));
 }
 
 }  // namespace media

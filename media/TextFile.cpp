@@ -35,6 +35,16 @@ void ItemReader::skipLineEnd() {
     }
 }
 
+void ItemReader::skipSeparator() {
+    if (!atEnd() && bytes_[pos_] == ',') {
+        ++pos_;
+        // "word," at the end of a line is the word alone, not the word and an empty item.
+        if (atLineEnd()) skipLineEnd();
+        return;
+    }
+    skipLineEnd();
+}
+
 std::optional<QString> ItemReader::readItem() {
     if (atEnd()) return std::nullopt;
     while (!atEnd() && (bytes_[pos_] == ' ' || bytes_[pos_] == '\t')) ++pos_;
@@ -48,20 +58,14 @@ std::optional<QString> ItemReader::readItem() {
         pos_ = close < 0 ? end : end + 1;
         // Whatever follows the closing quote up to the separator is dropped with it.
         while (!atEnd() && bytes_[pos_] != ',' && !atLineEnd()) ++pos_;
-        if (!atEnd() && bytes_[pos_] == ',')
-            ++pos_;
-        else
-            skipLineEnd();
+        skipSeparator();
         return fromCp1252(item);
     }
 
     const qsizetype start = pos_;
     while (!atEnd() && bytes_[pos_] != ',' && !atLineEnd()) ++pos_;
     item = bytes_.mid(start, pos_ - start);
-    if (!atEnd() && bytes_[pos_] == ',')
-        ++pos_;
-    else
-        skipLineEnd();
+    skipSeparator();
     while (!item.isEmpty() && (item.back() == ' ' || item.back() == '\t')) item.chop(1);
     return fromCp1252(item);
 }

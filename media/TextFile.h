@@ -24,6 +24,7 @@ public:
 private:
     bool atLineEnd() const;
     void skipLineEnd();
+    void skipSeparator();
 
     QByteArray bytes_;
     qsizetype pos_ = 0;

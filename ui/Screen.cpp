@@ -120,6 +120,7 @@ bool Screen::eventFilter(QObject* watched, QEvent* e) {
             if (ascii != 0 && Form_KeyPress(ascii)) return true;
         }
     }
+    if (e->type() == QEvent::KeyRelease) lastKey_ = nullptr;  // the next press is a new key
     if (e->type() == QEvent::MouseMove && (watched == stage_ || watched == canvas_)) {
         auto* mouse = static_cast<QMouseEvent*>(e);
         auto* w = static_cast<QWidget*>(watched);

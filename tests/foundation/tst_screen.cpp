@@ -1,0 +1,158 @@
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+
+#include "Fakes.h"
+#include "ui/Controls.h"
+#include "ui/Events.h"
+#include "ui/Line.h"
+#include "ui/Screen.h"
+#include "ui/Timer.h"
+#include "ui/Twips.h"
+
+namespace {
+
+// A small screen of the kind every game builds.
+class SampleScreen : public ui::Screen {
+public:
+    explicit SampleScreen(ui::Dialogs& dialogs)
+        : ui::Screen(QStringLiteral("   PROEF"), QColor(0xFF, 0xE0, 0xC0)), dialogs_(dialogs) {
+        cmdOk = new ui::CommandButton(canvas(), QStringLiteral("Klik"), QColor(0x00, 0xFF, 0x00));
+        ui::setTwips(cmdOk, 1200, 1200, 1455, 615);
+        ui::setFont(cmdOk, {QStringLiteral("Arial"), 15.75});
+        lblUitleg = new ui::Label(canvas(), QStringLiteral("nog niets"));
+        ui::setTwips(lblUitleg, 1200, 2400, 3000, 400);
+        lijn = new ui::Line(canvas(), QLine(3000, 3000, 6000, 3000), Qt::blue, 5);
+        tmrKlok = new ui::Timer(this, 1000, false, [this] { ++ticks; });
+        QMenu* menu = addMenu(QStringLiteral("Menu : PROEF"));
+        mnuStart = addMenuItem(menu, QStringLiteral("Starten"), [this] { tmrKlok->setEnabled(true); });
+        connect(cmdOk, &QPushButton::clicked, this, [this] {
+            lblUitleg->setCaption(QStringLiteral("geklikt"));
+            dialogs_.msgBox(QStringLiteral("Goed zo !\r\nNog eens ?"), ui::MsgButtons::YesNo);
+        });
+        ui::onMouseMove(cmdOk, [this] { ++buttonMoves; });
+    }
+
+    ui::CommandButton* cmdOk;
+    ui::Label* lblUitleg;
+    ui::Line* lijn;
+    ui::Timer* tmrKlok;
+    QAction* mnuStart;
+    int ticks = 0;
+    int buttonMoves = 0;
+    int backgroundMoves = 0;
+    QList<int> keys;
+
+protected:
+    bool Form_KeyPress(int keyAscii) override {
+        keys << keyAscii;
+        return true;
+    }
+    void Form_MouseMove() override { ++backgroundMoves; }
+
+private:
+    ui::Dialogs& dialogs_;
+};
+
+}  // namespace
+
+class ScreenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void clickShowsCaptionAndScriptedBox();
+    void scalesEvenlyAndReportsTwipsPerPixel();
+    void menuItemStartsTimer();
+    void keysReachTheScreenAsCharacterCodes();
+    void mouseMoveOverControlAndBackground();
+    void withoutCloseBoxOnlyTheProgramCloses();
+};
+
+void ScreenTest::clickShowsCaptionAndScriptedBox() {
+    fakes::FakeDialogs dialogs;
+    SampleScreen screen(dialogs);
+    screen.showScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QTest::mouseClick(screen.cmdOk, Qt::LeftButton);
+    QCOMPARE(screen.lblUitleg->caption(), QString("geklikt"));
+    QCOMPARE(dialogs.boxes.size(), 1);
+    QCOMPARE(dialogs.boxes[0].text, QString("Goed zo !\r\nNog eens ?"));
+    QCOMPARE(dialogs.boxes[0].title, QString("Raadwoord"));
+    QCOMPARE(dialogs.boxes[0].buttons, ui::MsgButtons::YesNo);
+}
+
+void ScreenTest::scalesEvenlyAndReportsTwipsPerPixel() {
+    fakes::FakeDialogs dialogs;
+    SampleScreen screen(dialogs);
+    screen.showScreen();
+    screen.resize(1600, 1200);
+    QTRY_COMPARE(screen.width(), 1600);
+    const double scale = screen.scale();
+    QVERIFY(scale > 1.0);
+    QCOMPARE(screen.twipsPerPixel(), 15.0 / scale);
+    // Sizes and fonts follow the same scale.
+    QCOMPARE(screen.cmdOk->width(), qRound((1200 + 1455) * scale / 15) - qRound(1200 * scale / 15));
+    QCOMPARE(screen.cmdOk->font().pixelSize(), qRound(15.75 * 20 * scale / 15));
+    // The canvas keeps its shape and stands inside the window.
+    const QRect canvas = screen.canvas()->geometry();
+    QVERIFY(qAbs(double(canvas.width()) / canvas.height() - 12000.0 / 8400.0) < 0.01);
+    QVERIFY(screen.canvas()->parentWidget()->rect().contains(canvas));
+    QCOMPARE(screen.lijn->ends(), QLine(3000, 3000, 6000, 3000));
+    QVERIFY(screen.lijn->width() >= qRound(3000 * scale / 15));
+}
+
+void ScreenTest::menuItemStartsTimer() {
+    fakes::FakeDialogs dialogs;
+    SampleScreen screen(dialogs);
+    screen.tmrKlok->setInterval(10);
+    QVERIFY(!screen.tmrKlok->isRunning());
+    screen.mnuStart->trigger();
+    QTRY_VERIFY(screen.ticks >= 1);
+    screen.mnuStart->setVisible(false);
+    screen.mnuStart->setCheckable(true);
+    screen.mnuStart->setChecked(true);
+    screen.mnuStart->setText(QStringLiteral("Gestart"));
+    QVERIFY(!screen.mnuStart->isVisible() && screen.mnuStart->isChecked());
+}
+
+void ScreenTest::keysReachTheScreenAsCharacterCodes() {
+    fakes::FakeDialogs dialogs;
+    SampleScreen screen(dialogs);
+    screen.showScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    screen.cmdOk->setFocus();
+    QTest::keyClick(screen.cmdOk, Qt::Key_A);
+    QTest::keyClick(&screen, 'N');
+    QCOMPARE(screen.keys, (QList<int>{'a', 'N'}));
+}
+
+void ScreenTest::mouseMoveOverControlAndBackground() {
+    fakes::FakeDialogs dialogs;
+    SampleScreen screen(dialogs);
+    screen.showScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QTest::mouseMove(screen.cmdOk, screen.cmdOk->rect().center());
+    QTRY_VERIFY(screen.buttonMoves > 0);
+    QCOMPARE(screen.backgroundMoves, 0);
+    QTest::mouseMove(screen.lblUitleg, screen.lblUitleg->rect().center());
+    QTest::qWait(20);
+    QCOMPARE(screen.backgroundMoves, 0);  // a label is not the background
+    QTest::mouseMove(screen.canvas(), QPoint(2, 2));
+    QTRY_VERIFY(screen.backgroundMoves > 0);
+}
+
+void ScreenTest::withoutCloseBoxOnlyTheProgramCloses() {
+    fakes::FakeDialogs dialogs;
+    QPointer<SampleScreen> screen = new SampleScreen(dialogs);
+    screen->showScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    QVERIFY(!screen->close());
+    QVERIFY(screen->isVisible());
+    screen->tmrKlok->setEnabled(true);
+    screen->unload();
+    QVERIFY(!screen->isVisible());
+    QVERIFY(!screen->tmrKlok->isRunning());
+    QTRY_VERIFY(screen.isNull());
+}
+
+QTEST_MAIN(ScreenTest)
+#include "tst_screen.moc"

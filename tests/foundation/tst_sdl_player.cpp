@@ -1,0 +1,63 @@
+#include <QtEndian>
+#include <QtTest>
+#include <cmath>
+
+#include "media/SdlSoundPlayer.h"
+
+namespace {
+
+QByteArray toneWav(int milliseconds, int rate = 22050) {
+    const int samples = rate * milliseconds / 1000;
+    QByteArray data;
+    for (int i = 0; i < samples; ++i) {
+        const auto v = static_cast<qint16>(8000 * std::sin(2 * M_PI * 440 * i / rate));
+        data.append(reinterpret_cast<const char*>(&v), 2);
+    }
+    auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+    auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+    QByteArray wav = "RIFF" + le32(36 + data.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) +
+                     le32(rate) + le32(rate * 2) + le16(2) + le16(16) + "data" + le32(data.size());
+    return wav + data;
+}
+
+}  // namespace
+
+class SdlPlayerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void blocksForTheWholeSoundWithNoEventsMeanwhile();
+    void brokenImagesAreSkipped_data();
+    void brokenImagesAreSkipped();
+};
+
+void SdlPlayerTest::blocksForTheWholeSoundWithNoEventsMeanwhile() {
+    media::SdlSoundPlayer player;
+    QVERIFY2(player.hasDevice(), "the dummy driver should always open");
+    bool timerFired = false;
+    QTimer::singleShot(10, this, [&] { timerFired = true; });
+    QElapsedTimer clock;
+    clock.start();
+    player.play(toneWav(400));
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed >= 400, qPrintable(QString::number(elapsed)));
+    QVERIFY(!timerFired);  // the thread was blocked: no event ran during the sound
+    QTRY_VERIFY(timerFired);
+}
+
+void SdlPlayerTest::brokenImagesAreSkipped_data() {
+    QTest::addColumn<QByteArray>("image");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not a wav") << QByteArray("hello, this is no sound at all");
+    QTest::newRow("cut off header") << toneWav(100).left(20);
+    QTest::newRow("riff without data") << QByteArray("RIFF\x04\x00\x00\x00WAVE", 12);
+}
+
+void SdlPlayerTest::brokenImagesAreSkipped() {
+    QFETCH(QByteArray, image);
+    media::SdlSoundPlayer player;
+    player.play(image);  // must simply return
+    QVERIFY(true);
+}
+
+QTEST_GUILESS_MAIN(SdlPlayerTest)
+#include "tst_sdl_player.moc"
