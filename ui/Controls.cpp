@@ -1,6 +1,8 @@
 #include "ui/Controls.h"
 
 #include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "ui/Twips.h"
 
@@ -63,8 +65,30 @@ void CommandButton::setBackColor(QColor color) {
     setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
                                  " border: 2px outset %2; border-radius: 4px; }"
                                  "QPushButton:pressed { border-style: inset; }"
-                                 "QPushButton:focus { border-color: %3; }")
+                                 "QPushButton:focus { border-color: %3; }"
+                                 "QPushButton:disabled { color: #808080; }")
                       .arg(color.name(), color.darker(140).name(), color.darker(220).name()));
+}
+
+void CommandButton::setWordWrap(bool wrap) {
+    wordWrap_ = wrap;
+    update();
+}
+
+void CommandButton::paintEvent(QPaintEvent* e) {
+    if (!wordWrap_) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    p.drawControl(QStyle::CE_PushButton, option);
+    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this) / 2;
+    p.drawItemText(rect().adjusted(margin, 0, -margin, 0),
+                   Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
+                   isEnabled(), text(), QPalette::ButtonText);
 }
 
 Frame::Frame(QWidget* parent, const QString& caption, QColor backColor)

@@ -43,9 +43,16 @@ public:
 
     void setBackColor(QColor color);
     QColor backColor() const { return back_; }
+    // A caption too long for one line wraps onto the next, centred.
+    void setWordWrap(bool wrap);
+    bool wordWrap() const { return wordWrap_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     QColor back_;
+    bool wordWrap_ = false;
 };
 
 // A frame, with a caption or without; its controls are placed relative to it.
