@@ -29,7 +29,8 @@ QByteArray trimSoundImage(const QByteArray& raw) {
 
     const qint64 declared = declaredLength(image);
     if (declared <= image.size() || declared > kLargestDeclaredImage) return image;
-    // Put back trailing bytes that belonged to the sound, then pad what the file lacks with zero bytes.
+    // Put back trailing bytes that belonged to the sound, then pad what the file lacks with zero
+    // bytes.
     image = raw.mid(begin, std::min<qint64>(declared, raw.size() - begin));
     if (image.size() < declared) image.append(QByteArray(declared - image.size(), '\0'));
     return image;

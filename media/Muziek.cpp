@@ -9,8 +9,8 @@
 namespace media {
 namespace {
 
-constexpr std::array<const char*, 7> kTunes = {"wilucome.mid",  "ballet.mid",      "highreel.mid",
-                                               "furelise2.mid", "duits.mid",       "singingrain.mid",
+constexpr std::array<const char*, 7> kTunes = {"wilucome.mid",  "ballet.mid", "highreel.mid",
+                                               "furelise2.mid", "duits.mid",  "singingrain.mid",
                                                "pipeswed.mid"};
 constexpr int kStartTune = 7;
 

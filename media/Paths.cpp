@@ -12,9 +12,13 @@ QString join(const QString& folder, const QString& sub, const QString& name) {
 
 }  // namespace
 
-QString SystemPaths::programFolder() const { return QCoreApplication::applicationDirPath(); }
+QString SystemPaths::programFolder() const {
+    return QCoreApplication::applicationDirPath();
+}
 
-QString SystemPaths::currentDirectory() const { return QDir::currentPath(); }
+QString SystemPaths::currentDirectory() const {
+    return QDir::currentPath();
+}
 
 QString dataPath(const Paths& p, const QString& name) {
     return join(p.programFolder(), QStringLiteral("Data"), name);

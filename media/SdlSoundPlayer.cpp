@@ -66,7 +66,8 @@ void SdlSoundPlayer::play(const QByteArray& wavImage) {
     const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
                                         static_cast<Uint8>(channels_), frequency_);
     if (built >= 0) {
-        converted.resize(static_cast<size_t>(length) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
+        converted.resize(static_cast<size_t>(length) *
+                         static_cast<size_t>(std::max(cvt.len_mult, 1)));
         std::copy(samples, samples + length, converted.begin());
         cvt.buf = converted.data();
         cvt.len = static_cast<int>(length);

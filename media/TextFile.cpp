@@ -114,9 +114,13 @@ QString printedNumber(double value) {
     return digits + QLatin1Char(' ');
 }
 
-void PrintWriter::printText(const QString& text) { bytes_ += toCp1252(text) + "\r\n"; }
+void PrintWriter::printText(const QString& text) {
+    bytes_ += toCp1252(text) + "\r\n";
+}
 
-void PrintWriter::printNumber(double value) { bytes_ += toCp1252(printedNumber(value)) + "\r\n"; }
+void PrintWriter::printNumber(double value) {
+    bytes_ += toCp1252(printedNumber(value)) + "\r\n";
+}
 
 bool PrintWriter::save(const QString& path) const {
     QSaveFile file(path);

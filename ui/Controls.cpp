@@ -42,7 +42,9 @@ void Label::setForeColor(QColor color) {
     setForeground(this, color);
 }
 
-void Label::setBackColor(QColor color) { setBackground(this, color); }
+void Label::setBackColor(QColor color) {
+    setBackground(this, color);
+}
 
 void Label::setCentered(bool centered) {
     setAlignment((centered ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
@@ -106,7 +108,9 @@ CheckBox::CheckBox(QWidget* parent, const QString& caption, bool ticked)
     setChecked(ticked);
 }
 
-void CheckBox::setForeColor(QColor color) { setForeground(this, color); }
+void CheckBox::setForeColor(QColor color) {
+    setForeground(this, color);
+}
 
 OptionButton::OptionButton(QWidget* parent, const QString& caption)
     : QRadioButton(caption, parent) {}

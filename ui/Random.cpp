@@ -11,7 +11,9 @@ int Random::pick(int n) {
     return k < n ? k : n - 1;  // guards a draw that a fake scripts as 1.0
 }
 
-StdRandom::StdRandom() { seedFromClock(); }
+StdRandom::StdRandom() {
+    seedFromClock();
+}
 
 void StdRandom::seedFromClock() {
     engine_.seed(static_cast<std::uint64_t>(

@@ -37,14 +37,18 @@ Screen::Screen(const QString& title, QColor background, QWidget* parent)
     relayout();
 }
 
-Screen::~Screen() { qApp->removeEventFilter(this); }
+Screen::~Screen() {
+    qApp->removeEventFilter(this);
+}
 
 void Screen::setDesignSize(int widthTwips, int heightTwips) {
     design_ = QSize(widthTwips, heightTwips);
     relayout();
 }
 
-double Screen::twipsPerPixel() const { return kTwipsPerPixel / scale_; }
+double Screen::twipsPerPixel() const {
+    return kTwipsPerPixel / scale_;
+}
 
 QMenuBar* Screen::menuBar() {
     if (!menuBar_) {
@@ -54,7 +58,9 @@ QMenuBar* Screen::menuBar() {
     return menuBar_;
 }
 
-QMenu* Screen::addMenu(const QString& title) { return menuBar()->addMenu(title); }
+QMenu* Screen::addMenu(const QString& title) {
+    return menuBar()->addMenu(title);
+}
 
 QAction* Screen::addMenuItem(QMenu* menu, const QString& caption, std::function<void()> onClick) {
     QAction* action = menu->addAction(caption);
@@ -90,9 +96,13 @@ void Screen::unload() {
     deleteLater();
 }
 
-void Screen::letEventsRun() { QCoreApplication::processEvents(); }
+void Screen::letEventsRun() {
+    QCoreApplication::processEvents();
+}
 
-bool Screen::Form_KeyPress(int) { return false; }
+bool Screen::Form_KeyPress(int) {
+    return false;
+}
 
 void Screen::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
@@ -135,9 +145,9 @@ void Screen::relayout() {
     const double designH = double(design_.height()) / kTwipsPerPixel;
     scale_ = std::max(0.05, std::min(area.width() / designW, area.height() / designH));
     const QSize canvasSize(qRound(designW * scale_), qRound(designH * scale_));
-    canvas_->setGeometry(QRect(QPoint((area.width() - canvasSize.width()) / 2,
-                                      (area.height() - canvasSize.height()) / 2),
-                               canvasSize));
+    canvas_->setGeometry(QRect(
+        QPoint((area.width() - canvasSize.width()) / 2, (area.height() - canvasSize.height()) / 2),
+        canvasSize));
     applyScale(canvas_, scale_);
 }
 

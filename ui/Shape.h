@@ -13,8 +13,15 @@ public:
 
     Shape(QWidget* parent, Kind kind, QColor borderColor, int borderWidth = 1);
 
-    void setFill(QColor color) { fill_ = color; update(); }  // an invalid colour: no fill
-    void setBorder(QColor color, int width) { border_ = color; borderWidth_ = width; update(); }
+    void setFill(QColor color) {
+        fill_ = color;
+        update();
+    }  // an invalid colour: no fill
+    void setBorder(QColor color, int width) {
+        border_ = color;
+        borderWidth_ = width;
+        update();
+    }
     Kind kind() const { return kind_; }
     QColor fill() const { return fill_; }
     QColor borderColor() const { return border_; }

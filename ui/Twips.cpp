@@ -49,7 +49,8 @@ void applyGeometry(QWidget* w, double scale) {
     }
     // Round both edges so neighbouring controls never overlap by a pixel.
     const QPoint bottomRight(px(t.x() + t.width(), scale), px(t.y() + t.height(), scale));
-    w->setGeometry(QRect(topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y())));
+    w->setGeometry(
+        QRect(topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y())));
 }
 
 }  // namespace
@@ -69,7 +70,9 @@ void moveTwips(QWidget* w, int left, int top) {
     setTwips(w, t);
 }
 
-QRect twips(const QWidget* w) { return w->property(kTwipsProperty).toRect(); }
+QRect twips(const QWidget* w) {
+    return w->property(kTwipsProperty).toRect();
+}
 
 void setFont(QWidget* w, const FontSpec& font) {
     w->setProperty(kFontProperty, QStringLiteral("%1|%2|%3|%4|%5")

@@ -25,7 +25,8 @@ public:
         lijn = new ui::Line(canvas(), QLine(3000, 3000, 6000, 3000), Qt::blue, 5);
         tmrKlok = new ui::Timer(this, 1000, false, [this] { ++ticks; });
         QMenu* menu = addMenu(QStringLiteral("Menu : PROEF"));
-        mnuStart = addMenuItem(menu, QStringLiteral("Starten"), [this] { tmrKlok->setEnabled(true); });
+        mnuStart =
+            addMenuItem(menu, QStringLiteral("Starten"), [this] { tmrKlok->setEnabled(true); });
         connect(cmdOk, &QPushButton::clicked, this, [this] {
             lblUitleg->setCaption(QStringLiteral("geklikt"));
             dialogs_.msgBox(QStringLiteral("Goed zo !\r\nNog eens ?"), ui::MsgButtons::YesNo);

@@ -26,21 +26,26 @@ private slots:
 void TextFileTest::items_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("one per line") << QByteArray("appel\r\nbanaan\r\n") << QStringList{"appel", "banaan"};
+    QTest::newRow("one per line") << QByteArray("appel\r\nbanaan\r\n")
+                                  << QStringList{"appel", "banaan"};
     QTest::newRow("quoted, with comma")
         << QByteArray("\"appel\",\r\n\"peer, rijp\"\r\n") << QStringList{"appel", "peer, rijp"};
     QTest::newRow("empty line is an empty item")
         << QByteArray("appel\r\n\r\nbanaan\r\n") << QStringList{"appel", "", "banaan"};
-    QTest::newRow("comma and blank") << QByteArray("appel, banaan\r\n") << QStringList{"appel", "banaan"};
-    QTest::newRow("last line without CR LF") << QByteArray("appel\r\nbanaan") << QStringList{"appel", "banaan"};
+    QTest::newRow("comma and blank")
+        << QByteArray("appel, banaan\r\n") << QStringList{"appel", "banaan"};
+    QTest::newRow("last line without CR LF")
+        << QByteArray("appel\r\nbanaan") << QStringList{"appel", "banaan"};
     QTest::newRow("leading blanks and tabs skipped")
         << QByteArray("  \tappel\r\n") << QStringList{"appel"};
     QTest::newRow("word, quoted word and either with a comma")
-        << QByteArray("kat\r\n\"kat\"\r\nkat,\r\n\"kat\",\r\n") << QStringList{"kat", "kat", "kat", "kat"};
+        << QByteArray("kat\r\n\"kat\"\r\nkat,\r\n\"kat\",\r\n")
+        << QStringList{"kat", "kat", "kat", "kat"};
     QTest::newRow("double comma") << QByteArray("a,,b\r\n") << QStringList{"a", "", "b"};
     QTest::newRow("text after closing quote dropped")
         << QByteArray("\"kat\" x,hond\r\n") << QStringList{"kat", "hond"};
-    QTest::newRow("unclosed quote runs to the end") << QByteArray("\"kat\r\n") << QStringList{"kat\r\n"};
+    QTest::newRow("unclosed quote runs to the end")
+        << QByteArray("\"kat\r\n") << QStringList{"kat\r\n"};
     QTest::newRow("printed numbers") << QByteArray(" 12 \r\n-3 \r\n") << QStringList{"12", "-3"};
 }
 
@@ -67,7 +72,8 @@ void TextFileTest::lines_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("comma and blank kept")
         << QByteArray("appel, banaan\r\n") << QStringList{"appel, banaan"};
-    QTest::newRow("quotes kept") << QByteArray("\"Wie zoet is\"\r\nx") << QStringList{"\"Wie zoet is\"", "x"};
+    QTest::newRow("quotes kept") << QByteArray("\"Wie zoet is\"\r\nx")
+                                 << QStringList{"\"Wie zoet is\"", "x"};
     QTest::newRow("empty line") << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
 }
 

@@ -57,7 +57,8 @@ void MuziekTest::choice_data() {
     QTest::addColumn<QString>("txtMuziek");
     QTest::addColumn<int>("stateBefore");
     QTest::addColumn<QString>("tune");
-    QTest::newRow("no option chosen: tune 1") << "1" << int(FakeMusicPlayer::Playing) << "wilucome.mid";
+    QTest::newRow("no option chosen: tune 1")
+        << "1" << int(FakeMusicPlayer::Playing) << "wilucome.mid";
     QTest::newRow("regendansje after music off")
         << "6" << int(FakeMusicPlayer::Stopped) << "singingrain.mid";
     QTest::newRow("kleine symfonie") << "2" << int(FakeMusicPlayer::Playing) << "ballet.mid";

@@ -21,8 +21,8 @@ public:
     };
     QList<ui::MessageBox> boxes;
     QList<Input> inputs;
-    std::deque<int> answers;         // for Ja/Nee boxes; default vbYes
-    std::deque<QString> inputTexts;  // default: empty text (as Annuleren)
+    std::deque<int> answers;                           // for Ja/Nee boxes; default vbYes
+    std::deque<QString> inputTexts;                    // default: empty text (as Annuleren)
     std::function<void(const ui::MessageBox&)> onBox;  // runs while the box is "open"
 
     QString inputBox(const QString& prompt, const QString& title) override;
