@@ -1,0 +1,255 @@
+#include "media/FluidMusicPlayer.h"
+
+#include <alsa/asoundlib.h>
+#include <fluidsynth.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace media {
+namespace {
+
+void silentAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceLibraries() {
+    for (int level = 0; level < LAST_LOG_LEVEL; ++level)
+        fluid_set_log_function(level, nullptr, nullptr);
+    snd_lib_error_set_handler(silentAlsa);
+}
+
+// 2 dB below FluidSynth's usual gain of 0.2.
+const double kGain = 0.2 * std::pow(10.0, -2.0 / 20.0);
+
+constexpr std::array kDeviceDrivers{"pulseaudio", "alsa"};
+
+// Whether FluidSynth's player can load the tune: it is tried on a throw-away synthesiser,
+// so a broken file never shows as playing, not even for a moment.
+bool isPlayableTune(const QByteArray& tune) {
+    if (tune.isEmpty()) return false;
+    fluid_settings_t* settings = new_fluid_settings();
+    if (!settings) return false;
+    fluid_settings_setint(settings, "synth.polyphony", 1);
+    fluid_settings_setint(settings, "synth.reverb.active", 0);
+    fluid_settings_setint(settings, "synth.chorus.active", 0);
+    bool playable = false;
+    if (fluid_synth_t* synth = new_fluid_synth(settings)) {
+        if (fluid_player_t* player = new_fluid_player(synth)) {
+            if (fluid_player_add_mem(player, tune.constData(), static_cast<size_t>(tune.size())) ==
+                    FLUID_OK &&
+                fluid_player_play(player) == FLUID_OK) {
+                // The player reads the file on its first tick, in the first rendered block.
+                std::array<float, 2 * 64> block{};
+                fluid_synth_write_float(synth, 64, block.data(), 0, 2, block.data(), 1, 2);
+                playable = fluid_player_get_status(player) == FLUID_PLAYER_PLAYING;
+            }
+            delete_fluid_player(player);
+        }
+        delete_fluid_synth(synth);
+    }
+    delete_fluid_settings(settings);
+    return playable;
+}
+
+QByteArray readTune(const QString& path) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+}  // namespace
+
+// The synthesiser and whatever renders it. FluidSynth forbids making or deleting a MIDI player
+// while its synthesiser renders, so rendering and every change to the player share one lock.
+class FluidMusicPlayer::Engine {
+public:
+    static std::unique_ptr<Engine> create(const QString& soundFontPath,
+                                          FluidMusicPlayer::Output output) {
+        auto engine = std::unique_ptr<Engine>(new Engine);
+        if (!engine->loadSynth(soundFontPath)) return nullptr;
+        if (output == Output::SoundDevice) engine->openDevice();
+        if (!engine->driver_) engine->startSilentPump();
+        return engine;
+    }
+
+    ~Engine() {
+        // Rendering ends first, so nothing touches the player while it goes.
+        if (driver_) delete_fluid_audio_driver(driver_);
+        pumping_ = false;
+        if (pump_.joinable()) pump_.join();
+        if (player_) delete_fluid_player(player_);
+        if (synth_) delete_fluid_synth(synth_);
+        if (settings_) delete_fluid_settings(settings_);
+    }
+
+    bool hasDevice() const { return driver_ != nullptr; }
+
+    void start(const QByteArray& tune, int playCount) {
+        std::lock_guard lock(renderLock_);
+        dropPlayer();
+        // Programs and controllers of an earlier tune must not colour this one.
+        fluid_synth_system_reset(synth_);
+        player_ = new_fluid_player(synth_);
+        if (!player_) return;
+        fluid_player_add_mem(player_, tune.constData(), static_cast<size_t>(tune.size()));
+        fluid_player_set_loop(player_, playCount);
+        fluid_player_play(player_);
+    }
+
+    // Returns whether a playing tune was paused.
+    bool pause() {
+        std::lock_guard lock(renderLock_);
+        if (!player_ || fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) return false;
+        fluid_player_stop(player_);
+        fluid_synth_all_sounds_off(synth_, -1);
+        return true;
+    }
+
+    void resume() {
+        std::lock_guard lock(renderLock_);
+        if (player_) fluid_player_play(player_);
+    }
+
+    void clear() {
+        std::lock_guard lock(renderLock_);
+        dropPlayer();
+    }
+
+    bool isPlaying() const {
+        std::lock_guard lock(renderLock_);
+        return player_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING;
+    }
+
+    int position() const {
+        std::lock_guard lock(renderLock_);
+        return player_ ? fluid_player_get_current_tick(player_) : 0;
+    }
+
+private:
+    Engine() = default;
+
+    bool loadSynth(const QString& soundFontPath) {
+        settings_ = new_fluid_settings();
+        if (!settings_) return false;
+        fluid_settings_setnum(settings_, "synth.gain", kGain);
+        synth_ = new_fluid_synth(settings_);
+        if (!synth_) return false;
+        const QByteArray path = QFile::encodeName(soundFontPath);
+        return !path.isEmpty() && fluid_synth_sfload(synth_, path.constData(), 1) != FLUID_FAILED;
+    }
+
+    void openDevice() {
+        for (const char* name : kDeviceDrivers) {
+            fluid_settings_setstr(settings_, "audio.driver", name);
+            driver_ = new_fluid_audio_driver2(settings_, &Engine::renderToDevice, this);
+            if (driver_) return;
+        }
+    }
+
+    // Called on the driver's thread for every buffer the device wants.
+    static int renderToDevice(void* data, int frames, int fxCount, float* fx[], int outCount,
+                              float* out[]) {
+        auto* engine = static_cast<Engine*>(data);
+        // The synthesiser adds into the buffers; not every driver hands them over cleared.
+        for (int i = 0; i < outCount; ++i) std::fill_n(out[i], frames, 0.0f);
+        for (int i = 0; fx && i < fxCount; ++i) std::fill_n(fx[i], frames, 0.0f);
+        std::lock_guard lock(engine->renderLock_);
+        // A driver without effect buffers gets reverb and chorus mixed into the dry sound.
+        if (!fx) return fluid_synth_process(engine->synth_, frames, outCount, out, outCount, out);
+        return fluid_synth_process(engine->synth_, frames, fxCount, fx, outCount, out);
+    }
+
+    // With no device the synthesiser still renders, into a scratch buffer, one slice of time
+    // per slice of clock time, so the player keeps the tune's own pace.
+    void startSilentPump() {
+        double sampleRate = 44100.0;
+        fluid_settings_getnum(settings_, "synth.sample-rate", &sampleRate);
+        pumping_ = true;
+        pump_ = std::thread([this, sampleRate] {
+            using Clock = std::chrono::steady_clock;
+            constexpr auto kSlice = std::chrono::milliseconds(10);
+            constexpr auto kMaxLag = std::chrono::milliseconds(250);
+            const int frames = static_cast<int>(std::lround(sampleRate / 100.0));
+            std::vector<float> scratch(2 * static_cast<size_t>(frames));
+            auto due = Clock::now();
+            while (pumping_) {
+                {
+                    std::lock_guard lock(renderLock_);
+                    fluid_synth_write_float(synth_, frames, scratch.data(), 0, 2, scratch.data(), 1,
+                                            2);
+                }
+                due += kSlice;
+                // After a long stall (a suspended machine) go on from now rather than race.
+                if (Clock::now() - due > kMaxLag) due = Clock::now();
+                std::this_thread::sleep_until(due);
+            }
+        });
+    }
+
+    // Caller holds renderLock_.
+    void dropPlayer() {
+        if (!player_) return;
+        fluid_player_stop(player_);
+        delete_fluid_player(player_);
+        player_ = nullptr;
+        fluid_synth_all_sounds_off(synth_, -1);
+    }
+
+    mutable std::mutex renderLock_;
+    fluid_settings_t* settings_ = nullptr;
+    fluid_synth_t* synth_ = nullptr;
+    fluid_audio_driver_t* driver_ = nullptr;
+    fluid_player_t* player_ = nullptr;
+    std::thread pump_;
+    std::atomic<bool> pumping_ = false;
+};
+
+FluidMusicPlayer::FluidMusicPlayer(const QString& soundFontPath, int playCount, Output output)
+    : playCount_(playCount < 1 ? 1 : playCount) {
+    silenceLibraries();
+    engine_ = Engine::create(soundFontPath, output);
+}
+
+FluidMusicPlayer::~FluidMusicPlayer() = default;
+
+void FluidMusicPlayer::setFileName(const QString& path) {
+    fileName_ = path;
+    resumeOnPlay_ = false;
+    if (engine_) engine_->clear();
+}
+
+void FluidMusicPlayer::play() {
+    if (!engine_ || engine_->isPlaying()) return;
+    if (resumeOnPlay_) {
+        resumeOnPlay_ = false;
+        engine_->resume();
+        return;
+    }
+    const QByteArray tune = readTune(fileName_);
+    if (isPlayableTune(tune)) engine_->start(tune, playCount_);
+}
+
+void FluidMusicPlayer::stop() {
+    if (engine_ && engine_->pause()) resumeOnPlay_ = true;
+}
+
+int FluidMusicPlayer::playState() const {
+    return engine_ && engine_->isPlaying() ? Playing : Stopped;
+}
+
+bool FluidMusicPlayer::hasDevice() const {
+    return engine_ && engine_->hasDevice();
+}
+
+int FluidMusicPlayer::position() const {
+    return engine_ ? engine_->position() : 0;
+}
+
+}  // namespace media
