@@ -1,0 +1,208 @@
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "SpellingDictionary.h"
+#include "WordListCheck.h"
+
+using namespace wordcheck;
+
+namespace {
+
+WordListRules sevenLetterRules(int minCount = 1) {
+    WordListRules rules;
+    rules.minCount = minCount;
+    rules.minLength = rules.maxLength = 7;
+    return rules;
+}
+
+const SpellingDictionary& fixtureDictionary() {
+    static const SpellingDictionary dictionary =
+        SpellingDictionary::fromWords({"olifant", "fietsen", "giraffe", "konijn", "Wie", "het",
+                                       "eerst", "komt", "maalt", "zee", "egel", "auto's"});
+    return dictionary;
+}
+
+QString describe(const Failures& failures) {
+    QStringList lines;
+    for (const Failure& f : failures) lines << QStringLiteral("%1: %2").arg(f.line).arg(f.message);
+    return lines.join('\n');
+}
+
+}  // namespace
+
+class TestWordCheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void catchesFault_data();
+    void catchesFault();
+    void soundListPasses();
+    void quotedItemMayHoldComma();
+    void linesKeepCommasAndQuotes();
+    void hyphenAndApostropheWordsAreSpelledByParts();
+    void executableFailsLoudlyWithoutDictionary_data();
+    void executableFailsLoudlyWithoutDictionary();
+    void executableChecksAgainstSystemDictionary();
+
+private:
+    QTemporaryDir dir_;
+    QString writeFile(const QString& name, const QByteArray& bytes);
+};
+
+QString TestWordCheck::writeFile(const QString& name, const QByteArray& bytes) {
+    const QString path = dir_.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qFatal("cannot write fixture %s", qPrintable(path));
+    }
+    return path;
+}
+
+void TestWordCheck::catchesFault_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("minCount");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("failureCount");
+
+    QTest::newRow("duplicate") << QByteArray("olifant\r\nfietsen\r\nolifant\r\n") << 1 << 3
+                               << "duplicate of line 1" << 1;
+    QTest::newRow("duplicate in other case")
+        << QByteArray("olifant\r\nOLIFANT\r\n") << 1 << 2 << "duplicate of line 1" << 8;
+    QTest::newRow("wrong length") << QByteArray("olifant\r\nkonijn\r\n") << 1 << 2
+                                  << "length 6, expected 7" << 1;
+    QTest::newRow("quoted word") << QByteArray("\"olifant\"\r\n") << 1 << 1
+                                 << "double quotation mark" << 1;
+    QTest::newRow("quote inside") << QByteArray("oli\"fant\r\n") << 1 << 1
+                                  << "double quotation mark inside an item" << 5;
+    QTest::newRow("comma") << QByteArray("olifant,\r\n") << 1 << 1 << "comma splits the line" << 3;
+    QTest::newRow("LF without CR")
+        << QByteArray("olifant\nfietsen\r\n") << 1 << 1 << "line ends in LF without CR" << 1;
+    QTest::newRow("last line without CR LF")
+        << QByteArray("olifant\r\nfietsen") << 1 << 2 << "last line does not end in CR LF" << 1;
+    QTest::newRow("CR without LF") << QByteArray("olifant\r\r\n") << 1 << 1 << "CR without LF" << 1;
+    QTest::newRow("misspelled") << QByteArray("olifant\r\nfeitsen\r\n") << 1 << 2
+                                << "'feitsen' is not in the spelling dictionary" << 1;
+    QTest::newRow("empty line") << QByteArray("olifant\r\n\r\nfietsen\r\n") << 1 << 2
+                                << "empty line" << 1;
+    QTest::newRow("leading blank") << QByteArray(" olifant\r\n") << 1 << 1 << "leading blank" << 1;
+    QTest::newRow("trailing blank") << QByteArray("konijn \r\n") << 1 << 1 << "trailing blank" << 2;
+    QTest::newRow("capital") << QByteArray("Olifant\r\n") << 1 << 1
+                             << "character 'O' (U+004F) at column 1 is not allowed" << 1;
+    QTest::newRow("undefined byte") << QByteArray("olifan\x81\r\n") << 1 << 1
+                                    << "byte 0x81 at column 7 is not a Windows-1252 character" << 2;
+    QTest::newRow("tab") << QByteArray("olifant\t\r\n") << 1 << 1
+                         << "control character 0x09 at column 8" << 4;
+    QTest::newRow("byte order mark")
+        << QByteArray("\xEF\xBB\xBFolifant\r\n") << 1 << 1 << "UTF-8 byte order mark" << 1;
+    QTest::newRow("too few") << QByteArray("olifant\r\nfietsen\r\n") << 3 << 0
+                             << "2 entries, expected at least 3" << 1;
+    QTest::newRow("empty file") << QByteArray() << 1 << 0 << "0 entries, expected at least 1" << 1;
+}
+
+void TestWordCheck::catchesFault() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, minCount);
+    QFETCH(int, line);
+    QFETCH(QString, message);
+    QFETCH(int, failureCount);
+
+    const CheckResult result =
+        checkWordList(bytes, sevenLetterRules(minCount), fixtureDictionary());
+
+    const bool found = std::any_of(
+        result.failures.begin(), result.failures.end(),
+        [&](const Failure& f) { return f.line == line && f.message.contains(message); });
+    QVERIFY2(found, qPrintable(describe(result.failures)));
+    QCOMPARE(result.failures.size(), failureCount);
+}
+
+void TestWordCheck::soundListPasses() {
+    const CheckResult result = checkWordList("fietsen\r\ngiraffe\r\nolifant\r\n",
+                                             sevenLetterRules(3), fixtureDictionary());
+    QVERIFY2(result.failures.isEmpty(), qPrintable(describe(result.failures)));
+    QCOMPARE(result.entryCount, 3);
+}
+
+void TestWordCheck::quotedItemMayHoldComma() {
+    WordListRules rules;
+    rules.quotesAllowed = true;
+    rules.letters = Letters::Mixed;
+    rules.extraChars = " ,";
+    const QByteArray proverb("\"Wie het eerst komt, het eerst maalt\"\r\n");
+
+    const CheckResult quoted = checkWordList(proverb, rules, fixtureDictionary());
+    QVERIFY2(quoted.failures.isEmpty(), qPrintable(describe(quoted.failures)));
+    QCOMPARE(quoted.entryCount, 1);
+
+    const CheckResult bare =
+        checkWordList(QByteArray(proverb).replace('"', ""), rules, fixtureDictionary());
+    QCOMPARE(bare.failures.size(), 1);
+    QVERIFY(bare.failures.first().message.contains("comma splits the line"));
+}
+
+void TestWordCheck::linesKeepCommasAndQuotes() {
+    WordListRules rules;
+    rules.readAs = ReadAs::Lines;
+    rules.letters = Letters::Mixed;
+    rules.extraChars = " ,";
+    const QByteArray proverb("Wie het eerst komt, het eerst maalt\r\n");
+    const CheckResult plain = checkWordList(proverb, rules, fixtureDictionary());
+    QVERIFY2(plain.failures.isEmpty(), qPrintable(describe(plain.failures)));
+
+    // Read as a line, a quotation mark stays part of the entry.
+    const CheckResult quoted =
+        checkWordList("\"" + proverb.trimmed() + "\"\r\n", rules, fixtureDictionary());
+    QCOMPARE(quoted.failures.size(), 2);
+    QVERIFY(quoted.failures.first().message.contains("character '\"'"));
+}
+
+void TestWordCheck::hyphenAndApostropheWordsAreSpelledByParts() {
+    WordListRules rules;
+    rules.extraChars = "-'";
+    const CheckResult ok = checkWordList("zee-egel\r\nauto's\r\n", rules, fixtureDictionary());
+    QVERIFY2(ok.failures.isEmpty(), qPrintable(describe(ok.failures)));
+
+    const CheckResult wrong = checkWordList("zee-eegl\r\n", rules, fixtureDictionary());
+    QCOMPARE(wrong.failures.size(), 1);
+    QVERIFY(wrong.failures.first().message.contains("'zee-eegl'"));
+}
+
+void TestWordCheck::executableFailsLoudlyWithoutDictionary_data() {
+    QTest::addColumn<QString>("dictionary");
+    QTest::newRow("missing") << dir_.filePath("no-such-dictionary");
+    QTest::newRow("empty") << writeFile("empty-dictionary", QByteArray("\n\n"));
+}
+
+void TestWordCheck::executableFailsLoudlyWithoutDictionary() {
+    QFETCH(QString, dictionary);
+    const QString list = writeFile("list.dat", "olifant\r\n");
+
+    QProcess process;
+    process.start(WORDCHECK_EXE, {"--dictionary", dictionary, list});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 2);
+    QVERIFY(process.readAllStandardError().contains("dictionary"));
+}
+
+void TestWordCheck::executableChecksAgainstSystemDictionary() {
+    const QString good = writeFile("good.dat", "olifant\r\ngiraffe\r\n");
+    const QString bad = writeFile("bad.dat", "olifant\r\nqzxwvut\r\n");
+
+    QProcess process;
+    process.start(WORDCHECK_EXE, {"--rules", "game1", "--min-count", "2", good});
+    QVERIFY(process.waitForFinished(60000));
+    QVERIFY2(process.exitCode() == 0,
+             process.readAllStandardOutput() + process.readAllStandardError());
+
+    process.start(WORDCHECK_EXE, {"--rules", "game1", "--min-count", "2", bad});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY(process.readAllStandardOutput().contains(
+        (bad + ":2: 'qzxwvut' is not in the spelling dictionary").toUtf8()));
+}
+
+QTEST_GUILESS_MAIN(TestWordCheck)
+#include "tst_wordcheck.moc"

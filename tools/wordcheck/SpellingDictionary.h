@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace wordcheck {
+
+inline constexpr const char* kDefaultDictionaryPath = "/usr/share/dict/dutch";
+
+// A set of correctly spelled words, compared without regard to case.
+class SpellingDictionary {
+public:
+    // Reads a UTF-8 word list, one word a line. Fails (with a reason) when the file is missing,
+    // unreadable or empty: a check against no words must never pass.
+    static std::optional<SpellingDictionary> load(const QString& path, QString* error);
+    static SpellingDictionary fromWords(const QStringList& words);
+
+    bool contains(const QString& word) const;
+    qsizetype size() const { return words_.size(); }
+
+private:
+    QSet<QString> words_;
+};
+
+}  // namespace wordcheck

@@ -1,0 +1,48 @@
+#include "WordListRules.h"
+
+#include <QStringList>
+#include <array>
+
+namespace wordcheck {
+
+namespace {
+
+struct NamedRules {
+    const char* name;
+    WordListRules rules;
+};
+
+WordListRules game1Rules() {
+    WordListRules r;
+    r.readAs = ReadAs::Items;  // game 4 reads the same file as lines: no quotes, commas or blanks
+    r.minCount = 1500;
+    r.minLength = 7;
+    r.maxLength = 7;
+    r.letters = Letters::Lower;
+    return r;
+}
+
+// One row per kind of word list; add a row when a new list gets its own rules.
+const std::array<NamedRules, 1>& table() {
+    static const std::array<NamedRules, 1> rows{{
+        {"game1", game1Rules()},
+    }};
+    return rows;
+}
+
+}  // namespace
+
+std::optional<WordListRules> namedRules(const QString& name) {
+    for (const auto& row : table()) {
+        if (name == QLatin1String(row.name)) return row.rules;
+    }
+    return std::nullopt;
+}
+
+QStringList ruleNames() {
+    QStringList names;
+    for (const auto& row : table()) names << QString::fromLatin1(row.name);
+    return names;
+}
+
+}  // namespace wordcheck

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <limits>
+#include <optional>
+
+namespace wordcheck {
+
+// How the game reads the file: one item per line (quotes and commas have a meaning) or whole lines.
+enum class ReadAs { Items, Lines };
+
+enum class Letters { Lower, Upper, Mixed };
+
+struct WordListRules {
+    ReadAs readAs = ReadAs::Items;
+    // Items only: an entry may stand in double quotation marks (needed when it holds a comma).
+    bool quotesAllowed = false;
+    int minCount = 1;
+    int maxCount = std::numeric_limits<int>::max();
+    int minLength = 1;
+    int maxLength = std::numeric_limits<int>::max();
+    Letters letters = Letters::Lower;
+    // Characters allowed besides the letters a to z, such as "-'" or " ,.!?".
+    QString extraChars;
+};
+
+// The rules of the word lists we ship, by name; std::nullopt for an unknown name.
+std::optional<WordListRules> namedRules(const QString& name);
+QStringList ruleNames();
+
+}  // namespace wordcheck
