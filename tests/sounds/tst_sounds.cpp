@@ -1,0 +1,71 @@
+#include <QFile>
+#include <QtEndian>
+#include <QtTest>
+#include <cmath>
+
+namespace {
+
+quint16 u16(const QByteArray& bytes, qsizetype at) {
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+quint32 u32(const QByteArray& bytes, qsizetype at) {
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+}  // namespace
+
+class TestSounds : public QObject {
+    Q_OBJECT
+
+private slots:
+    void effectIsAShortPlainWav_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("win") << "goed.wav";
+        QTest::newRow("loss") << "fout.wav";
+        QTest::newRow("long play") << "alarm.wav";
+    }
+
+    void effectIsAShortPlainWav() {
+        QFETCH(QString, file);
+        QFile wav(QStringLiteral(RAADWOORD_GELUID_DIR "/") + file);
+        QVERIFY2(wav.open(QIODevice::ReadOnly), qPrintable(wav.errorString()));
+        const QByteArray bytes = wav.readAll();
+        QVERIFY(bytes.size() > 44);
+
+        QCOMPARE(bytes.left(4), QByteArray("RIFF"));
+        QCOMPARE(u32(bytes, 4), quint32(bytes.size() - 8));
+        QCOMPARE(bytes.mid(8, 8), QByteArray("WAVEfmt "));
+        QCOMPARE(u32(bytes, 16), 16u);
+        QCOMPARE(u16(bytes, 20), quint16(1));  // PCM
+        QCOMPARE(u16(bytes, 22), quint16(1));  // mono
+        QCOMPARE(u32(bytes, 24), 22050u);
+        QCOMPARE(u32(bytes, 28), 44100u);
+        QCOMPARE(u16(bytes, 32), quint16(2));
+        QCOMPARE(u16(bytes, 34), quint16(16));
+        QCOMPARE(bytes.mid(36, 4), QByteArray("data"));
+        QCOMPARE(u32(bytes, 40), quint32(bytes.size() - 44));
+
+        // The loader trims blanks from the end of a sound image: a last byte 0x20 would cut it.
+        QVERIFY(bytes.back() != ' ');
+
+        const qsizetype count = (bytes.size() - 44) / 2;
+        const double seconds = double(count) / 22050;
+        QVERIFY2(seconds > 0.3 && seconds < 2.0, qPrintable(QString::number(seconds)));
+
+        double peak = 0, squares = 0;
+        for (qsizetype i = 0; i < count; ++i) {
+            const double s = qint16(u16(bytes, 44 + 2 * i)) / 32768.0;
+            peak = std::max(peak, std::abs(s));
+            squares += s * s;
+        }
+        const double rmsDb = 20 * std::log10(std::sqrt(squares / double(count)));
+        QVERIFY2(peak > 0.3 && peak < 0.99, qPrintable(QString::number(peak)));
+        QVERIFY2(rmsDb > -24 && rmsDb < -8, qPrintable(QString::number(rmsDb)));
+        // No click at either end.
+        QVERIFY(std::abs(qint16(u16(bytes, 44))) < 300);
+        QVERIFY(std::abs(qint16(u16(bytes, bytes.size() - 2))) < 300);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSounds)
+#include "tst_sounds.moc"

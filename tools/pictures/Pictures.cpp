@@ -1,0 +1,77 @@
+#include "Pictures.h"
+
+#include <QBuffer>
+#include <cmath>
+#include <stdexcept>
+
+#include "Drawings.h"
+#include "GifWriter.h"
+
+namespace pictures {
+
+namespace {
+constexpr QuantizeOptions kFlat{};
+constexpr QuantizeOptions kTransparent{.transparent = true, .dither = false};
+constexpr QuantizeOptions kGradient{.transparent = false, .dither = true};
+constexpr QuantizeOptions kTransparentGradient{.transparent = true, .dither = true};
+}  // namespace
+
+const std::vector<Picture>& beeldPictures() {
+    static const std::vector<Picture> pictures{
+        {"inbreker2.gif", {6000, 7000}, Format::Gif, kGradient, drawBurglar},
+        {"perkament.gif", {5895, 8175}, Format::Gif, kTransparentGradient, drawParchment},
+        {"Galgje1.jpg", {6375, 6015}, Format::Jpeg, kFlat, drawFarewell},
+        {"Galgje3.jpg", {12015, 8415}, Format::Jpeg, kFlat, drawTitleScene},
+        {"Galgje4.jpg", {4740, 6120}, Format::Jpeg, kFlat, drawLandscape},
+        {"Galgje5.gif", {4545, 5760}, Format::Gif, kTransparent, drawGallows},
+        {"radio.gif", {4185, 1080}, Format::Gif, kTransparent, drawRadio},
+    };
+    return pictures;
+}
+
+const Picture& logoPicture() {
+    static const Picture logo{"velmo.png", {3240, 2220}, Format::Png, kFlat, drawLogo};
+    return logo;
+}
+
+QSize pixelSize(QSize twips) {
+    constexpr double kPixelsPerTwip = 2.0 / 15.0;
+    return {int(std::lround(twips.width() * kPixelsPerTwip)),
+            int(std::lround(twips.height() * kPixelsPerTwip))};
+}
+
+QImage render(const Picture& picture) {
+    const QSize size = pixelSize(picture.twips);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(double(size.width()) / picture.twips.width(),
+                  double(size.height()) / picture.twips.height());
+    picture.draw(painter);
+    painter.end();
+    return image;
+}
+
+QByteArray encode(const Picture& picture, const QImage& image) {
+    if (picture.format == Format::Gif) return encodeGif(quantize(image, picture.gif));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    bool written = false;
+    if (picture.format == Format::Jpeg) {
+        // JPEG has no transparency: whatever was left open shows white.
+        QImage opaque(image.size(), QImage::Format_RGB32);
+        opaque.fill(Qt::white);
+        QPainter(&opaque).drawImage(0, 0, image);
+        written = opaque.save(&buffer, "JPG", 92);
+    } else {
+        written = image.save(&buffer, "PNG");
+    }
+    if (!written) throw std::runtime_error("cannot encode " + picture.fileName.toStdString());
+    return bytes;
+}
+
+}  // namespace pictures

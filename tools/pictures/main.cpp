@@ -1,0 +1,70 @@
+// Draws the pictures of the program's "Beeld" folder and the maker's logo.
+// Usage: raadwoord_pictures <Beeld folder> <logo PNG path>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QSaveFile>
+#include <cstdio>
+#include <exception>
+
+#include "Pictures.h"
+
+namespace {
+
+void write(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+// Reads the file back the way the program will, so a bad encoding stops the build.
+void checkReadable(const QString& path, const pictures::Picture& picture) {
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw std::runtime_error(path.toStdString() + ": " + reader.errorString().toStdString());
+    const QSize expected = pictures::pixelSize(picture.twips);
+    if (image.size() != expected)
+        throw std::runtime_error(path.toStdString() + ": read back at the wrong size");
+    if (picture.format == pictures::Format::Gif && picture.gif.transparent &&
+        !image.hasAlphaChannel())
+        throw std::runtime_error(path.toStdString() + ": transparency lost");
+}
+
+void make(const pictures::Picture& picture, const QString& path) {
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray bytes = pictures::encode(picture, pictures::render(picture));
+    write(path, bytes);
+    checkReadable(path, picture);
+    std::printf("%-16s %5lld bytes %5lld ms\n", qPrintable(picture.fileName),
+                static_cast<long long>(bytes.size()), static_cast<long long>(clock.elapsed()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Text needs a font database, and that needs a platform; no display is required.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <Beeld folder> <logo PNG path>\n", argv[0]);
+        return 2;
+    }
+    try {
+        const QDir beeld(QString::fromLocal8Bit(argv[1]));
+        if (!beeld.mkpath(".")) throw std::runtime_error("cannot create the picture folder");
+        for (const pictures::Picture& picture : pictures::beeldPictures())
+            make(picture, beeld.filePath(picture.fileName));
+        const QString logoPath = QString::fromLocal8Bit(argv[2]);
+        QFileInfo(logoPath).dir().mkpath(".");
+        make(pictures::logoPicture(), logoPath);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "raadwoord_pictures: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,113 @@
+#include "Effects.h"
+
+namespace sounds {
+namespace {
+
+// Note names as semitones from A4.
+constexpr double B3 = -10, C4 = -9, Cis4 = -8, D4 = -7;
+constexpr double C5 = 3, E5 = 7, G5 = 10, C6 = 15, C7 = 27, C8 = 39;
+
+// "Goed zo!": a quick rising arpeggio that lands on a bright major chord.
+std::vector<Tone> cheer() {
+    std::vector<Tone> tones;
+    const double run[] = {C5, E5, G5, C6};
+    for (int i = 0; i < 4; ++i)
+        tones.push_back({.start = i * 0.085,
+                         .length = 0.17,
+                         .fromHz = semitone(run[i]),
+                         .wave = Wave::Saw,
+                         .volume = 0.55,
+                         .attack = 0.006,
+                         .release = 0.07,
+                         .brightness = 0.45});
+    for (double note : {C5, E5, G5, C6})
+        tones.push_back({.start = 0.36,
+                         .length = 0.46,
+                         .fromHz = semitone(note),
+                         .wave = Wave::Saw,
+                         .volume = 0.32,
+                         .attack = 0.02,
+                         .release = 0.18,
+                         .vibratoHz = 5.5,
+                         .vibratoCents = 14,
+                         .brightness = 0.55});
+    tones.push_back({.start = 0.36,
+                     .length = 0.34,
+                     .fromHz = semitone(C7),
+                     .toHz = semitone(C8),
+                     .wave = Wave::Sine,
+                     .volume = 0.18,
+                     .attack = 0.005,
+                     .release = 0.1,
+                     .decay = 4});
+    return tones;
+}
+
+// "Jammer": the sad trombone, three falling wahs and a long wobbling one.
+std::vector<Tone> disappointment() {
+    std::vector<Tone> tones;
+    const double wahs[] = {D4, Cis4, C4};
+    for (int i = 0; i < 3; ++i)
+        tones.push_back({.start = i * 0.27,
+                         .length = 0.25,
+                         .fromHz = semitone(wahs[i]),
+                         .wave = Wave::Saw,
+                         .volume = 0.8,
+                         .attack = 0.02,
+                         .release = 0.05,
+                         .brightness = 0.75,
+                         .wah = true});
+    tones.push_back({.start = 0.81,
+                     .length = 0.66,
+                     .fromHz = semitone(B3),
+                     .toHz = semitone(B3 - 0.6),
+                     .wave = Wave::Saw,
+                     .volume = 0.8,
+                     .attack = 0.02,
+                     .release = 0.25,
+                     .vibratoHz = 6,
+                     .vibratoCents = 25,
+                     .brightness = 0.75,
+                     .wobbleHz = 6});
+    return tones;
+}
+
+// An alarm clock: a hammer beating fast between two bells, in two bursts.
+std::vector<Tone> alarmBell() {
+    std::vector<Tone> tones;
+    constexpr double kStrike = 1.0 / 16;
+    for (double burst : {0.0, 0.72}) {
+        for (int i = 0; i < 10; ++i) {
+            const double bell = i % 2 ? 1180 : 1420;
+            const double at = burst + i * kStrike;
+            // A bell's partials lie above the fundamental at uneven ratios.
+            for (auto [ratio, volume] : {std::pair{1.0, 0.6}, {2.76, 0.25}, {5.4, 0.1}})
+                tones.push_back({.start = at,
+                                 .length = 0.12,
+                                 .fromHz = bell * ratio,
+                                 .wave = Wave::Sine,
+                                 .volume = volume,
+                                 .attack = 0.002,
+                                 .release = 0.03,
+                                 .decay = 22});
+        }
+    }
+    return tones;
+}
+
+}  // namespace
+
+const std::vector<Effect>& effects() {
+    static const std::vector<Effect> table{
+        {.fileName = "goed.wav",
+         .seconds = 0.84,
+         .tones = cheer(),
+         .speech = "Goed zo!",
+         .speechAt = 0.8},
+        {.fileName = "fout.wav", .seconds = 1.5, .tones = disappointment()},
+        {.fileName = "alarm.wav", .seconds = 1.4, .tones = alarmBell()},
+    };
+    return table;
+}
+
+}  // namespace sounds
