@@ -1,0 +1,39 @@
+#include "games/common/LetterButtons.h"
+
+#include "ui/Controls.h"
+
+namespace games {
+
+QString letterOf(int index) {
+    return QString(QChar(u'a' + index));
+}
+
+QRect letterPlace(int index, const LetterGrid& grid) {
+    const int column = index % grid.perRow;
+    const int row = index / grid.perRow;
+    return QRect(grid.left + grid.stepX * column, grid.top + grid.stepY * row, grid.width,
+                 grid.height);
+}
+
+LetterButtons makeLetterButtons(QWidget* parent, const LetterGrid& grid, const ui::FontSpec& font,
+                                const std::function<QColor(int index)>& colorOf,
+                                const std::function<void(int index)>& onClick) {
+    LetterButtons buttons{};
+    for (int i = 0; i < kLetterCount; ++i) {
+        auto* button = new ui::CommandButton(parent, letterOf(i), colorOf(i));
+        ui::setTwips(button, letterPlace(i, grid));
+        ui::setFont(button, font);
+        QObject::connect(button, &QPushButton::clicked, button, [onClick, i] { onClick(i); });
+        buttons[i] = button;
+    }
+    return buttons;
+}
+
+void showAllLetters(const LetterButtons& buttons) {
+    for (ui::CommandButton* button : buttons) {
+        button->setEnabled(true);
+        button->show();
+    }
+}
+
+}  // namespace games

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "ui/Twips.h"
+
+class QWidget;
+
+namespace ui {
+class CommandButton;
+}
+
+// The 26 letter buttons a .. z, placed in rows.
+namespace games {
+
+inline constexpr int kLetterCount = 26;
+using LetterButtons = std::array<ui::CommandButton*, kLetterCount>;
+
+// Where button 0 stands, how far apart the buttons are, how many to a row, in twips.
+struct LetterGrid {
+    int left = 0;
+    int top = 0;
+    int stepX = 0;
+    int stepY = 0;
+    int perRow = 6;
+    int width = 0;
+    int height = 0;
+};
+
+// Letter N of the alphabet, N = 0 for "a".
+QString letterOf(int index);
+// Button N at x = left + stepX * (N mod perRow), y = top + stepY * (N div perRow).
+QRect letterPlace(int index, const LetterGrid& grid);
+
+LetterButtons makeLetterButtons(QWidget* parent, const LetterGrid& grid, const ui::FontSpec& font,
+                                const std::function<QColor(int index)>& colorOf,
+                                const std::function<void(int index)>& onClick);
+
+// Every button enabled and visible again, for a new word.
+void showAllLetters(const LetterButtons& buttons);
+
+}  // namespace games

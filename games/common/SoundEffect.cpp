@@ -1,0 +1,15 @@
+#include "games/common/SoundEffect.h"
+
+#include <QWidget>
+
+#include "media/SoundPlayer.h"
+
+namespace games {
+
+void repaintAndPlay(QWidget* screen, media::SoundPlayer& sound, const QByteArray& image) {
+    // update() would wait for the event loop, which the synchronous sound keeps blocked.
+    if (screen && screen->isVisible()) screen->repaint();
+    sound.play(image);
+}
+
+}  // namespace games

@@ -1,0 +1,28 @@
+#include "games/common/WordDraw.h"
+
+#include "media/TextFile.h"
+#include "ui/Random.h"
+
+namespace games {
+
+DrawnWord drawWord(const QByteArray& list, ui::Random& random) {
+    DrawnWord drawn;
+    media::ItemReader counter(list);
+    while (!counter.atEnd()) {
+        ++drawn.itemCount;
+        drawn.word = counter.readItem().value_or(QString());
+    }
+
+    const int k = random.pick(drawn.itemCount);
+    media::ItemReader reader(list);
+    for (int i = 0; i < k; ++i) drawn.word = reader.readItem().value_or(QString());
+    return drawn;
+}
+
+std::optional<DrawnWord> drawWordFromFile(const QString& path, ui::Random& random) {
+    const auto bytes = media::readFileBytes(path);
+    if (!bytes) return std::nullopt;
+    return drawWord(*bytes, random);
+}
+
+}  // namespace games

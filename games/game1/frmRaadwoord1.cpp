@@ -1,0 +1,234 @@
+#include "games/game1/frmRaadwoord1.h"
+
+#include "games/common/Blink.h"
+#include "games/common/Mask.h"
+#include "games/common/SoundEffect.h"
+#include "games/common/WordDraw.h"
+#include "media/LaadGeluid.h"
+#include "media/Paths.h"
+
+namespace game1 {
+namespace {
+
+const QString kWoordenlijst = QStringLiteral("G1woord1.dat");
+const QString kLijstVoorSpeler = QStringLiteral("Data/G1woord1.dat");
+const QString kTekens = QStringLiteral("-'");
+constexpr QChar kVerborgen = u'?';
+
+}  // namespace
+
+frmRaadwoord1::frmRaadwoord1(const app::Services& services)
+    : ui::Screen(QStringLiteral("   RAADWOORD 1"), QColor(0xFF, 0xE0, 0xC0)), services_(services) {
+    setDesignSize(12015, 8415);
+    maakMenu();
+    maakSpeelveld();
+    maakFiguur();
+    maakKlok();
+    maakOpening();
+    Form_Load();
+}
+
+void frmRaadwoord1::Form_Load() {
+    LaadStatistiek();
+    Timer1->setEnabled(true);
+    mnuStart->setVisible(true);
+    imgGalgje->loadPicture(media::beeldPath(services_.paths, QStringLiteral("Galgje3.jpg")));
+    imgGalgje->show();
+    lblMenu->setCaption(QStringLiteral("Klik in het menu op 'Starten'."));
+    lblMenu->show();
+    Geraden = 0;
+    lblScore->setCaption(QStringLiteral("0"));
+    VerbergSpel();
+    KiesWoord();  // behind the opening picture
+    GeluidGoed = media::LaadGeluid(services_.paths, QStringLiteral("goed.wav"));
+    GeluidFout = media::LaadGeluid(services_.paths, QStringLiteral("fout.wav"));
+    GeluidAlarm = media::LaadGeluid(services_.paths, QStringLiteral("alarm.wav"));
+}
+
+QList<QWidget*> frmRaadwoord1::woordEnLetters() const {
+    return {lblWoord, lblWoord2, lblJuist, lblJuist2, lblFout, lblFout2, fraLetters};
+}
+
+QList<QWidget*> frmRaadwoord1::klokLabels() const {
+    return {lblTijd, lblTijd1, lblTijd2, lblTijd3, lblTijd4, lblTijd5};
+}
+
+void frmRaadwoord1::VerbergSpel() {
+    for (QWidget* w : woordEnLetters()) w->hide();
+    for (ui::Image* image : {imgGalgje2, imgGalgje3, imgGalgje4}) image->hide();
+    for (QWidget* w : klokLabels()) w->hide();
+    for (const auto& stage : figuur)
+        for (QWidget* part : stage) part->hide();
+}
+
+void frmRaadwoord1::ToonSpel() {
+    lblMenu->hide();
+    imgGalgje->hide();
+    for (QWidget* w : woordEnLetters()) w->show();
+    imgGalgje2->loadPicture(media::beeldPath(services_.paths, QStringLiteral("Galgje4.jpg")));
+    imgGalgje3->loadPicture(media::beeldPath(services_.paths, QStringLiteral("Galgje5.gif")));
+    imgGalgje4->loadPicture(media::beeldPath(services_.paths, QStringLiteral("radio.gif")));
+    for (ui::Image* image : {imgGalgje2, imgGalgje3, imgGalgje4}) image->show();
+    for (const auto& stage : figuur)
+        for (QWidget* part : stage) part->hide();
+    // A placeholder comes back only while its own hours or minutes are not counted yet, or it
+    // would stand over them.
+    const Speelklok::Display klok = klok_.display();
+    for (QWidget* w : {lblTijd, lblTijd1, lblTijd2, lblTijd3}) w->show();
+    lblTijd5->setVisible(klok.hourPlaceholder);
+    lblTijd4->setVisible(klok.minutePlaceholder);
+}
+
+void frmRaadwoord1::mnuStart_Click() {
+    mnuStart->setVisible(false);
+    tmrTijd->setEnabled(true);
+    if (lblWoord->caption().isEmpty()) {
+        MeldGeenWoord();
+        return;
+    }
+
+    lblWoord->setCaption(QString());
+    Woord.clear();
+    Masker.clear();
+    Fouten = 0;
+    AantalGevonden = 0;
+    AantalWoorden = 0;
+    lblJuist->setCaption(QString());
+    lblFout->setCaption(QString());
+    ToonSpel();
+    KiesWoord();
+    if (Woord.isEmpty()) MeldGeenWoord();
+}
+
+void frmRaadwoord1::KiesWoord() {
+    services_.random.seedFromClock();
+    const auto drawn =
+        games::drawWordFromFile(media::dataPath(services_.paths, kWoordenlijst), services_.random);
+    lijstOntbreekt_ = !drawn || drawn->itemCount == 0;
+    if (drawn) {
+        AantalWoorden = drawn->itemCount;
+        Woord = drawn->word;
+    }
+    Masker = games::hiddenMask(Woord, kVerborgen);
+    lblWoord->setCaption(Masker);
+    if (Woord.isEmpty()) {
+        // Nothing to guess: no letter can be chosen until the list is mended.
+        for (ui::CommandButton* button : cmdLetter) button->hide();
+    } else {
+        games::showAllLetters(cmdLetter);
+    }
+    ToonTekens();
+}
+
+void frmRaadwoord1::ToonTekens() {
+    AantalGevonden += games::revealMarks(Woord, Masker, kTekens);
+    lblWoord->setCaption(Masker);
+}
+
+void frmRaadwoord1::MeldGeenWoord() {
+    if (geenWoordGemeld_) return;
+    geenWoordGemeld_ = true;
+    const QString tekst = lijstOntbreekt_
+                              ? QStringLiteral(
+                                    "Het bestand met woorden '%1' ontbreekt of is leeg. "
+                                    "Zonder woorden kan het spel niet beginnen.")
+                              : QStringLiteral(
+                                    "In het bestand met woorden '%1' staat een lege regel. "
+                                    "Er kan geen nieuw woord gekozen worden.");
+    services_.dialogs.msgBox(tekst.arg(kLijstVoorSpeler), ui::MsgButtons::Ok,
+                             ui::MsgIcon::Exclamation);
+}
+
+void frmRaadwoord1::cmdLetter_Click(int index) {
+    ui::CommandButton* knop = cmdLetter.at(index);
+    const QString letter = knop->text();
+    if (letter.size() != 1) return;
+
+    const int gevonden = games::fillLetter(Woord, Masker, letter.at(0));
+    AantalGevonden += gevonden;
+    lblWoord->setCaption(Masker);
+
+    if (gevonden > 0) {
+        lblJuist->setCaption(lblJuist->caption() + QLatin1Char(' ') + letter);
+        if (AantalGevonden == Woord.size()) {
+            games::repaintAndPlay(this, services_.sound, GeluidGoed);
+            services_.dialogs.msgBox(QStringLiteral("Proficiat ! Je hebt het woord geraden !"));
+            ++Geraden;
+            lblScore->setCaption(QString::number(Geraden));
+            lblScore3->setCaption(Geraden == 1 ? QStringLiteral("juist woord.")
+                                               : QStringLiteral("juiste woorden."));
+            mnuStart_Click();
+        } else {
+            knop->setEnabled(false);
+            knop->hide();
+        }
+    } else {
+        lblFout->setCaption(lblFout->caption() + QLatin1Char(' ') + letter);
+        ++Fouten;
+        knop->setEnabled(false);
+        knop->hide();
+        TekenFiguur();
+    }
+    BewaarStatistiek();
+}
+
+void frmRaadwoord1::TekenFiguur() {
+    if (Fouten < 1 || Fouten > kKansen) return;
+    for (QWidget* part : figuur[Fouten - 1]) part->show();
+    if (Fouten < kKansen) return;
+
+    games::repaintAndPlay(this, services_.sound, GeluidFout);
+    services_.dialogs.msgBox(
+        QStringLiteral("Helaas ! Je hebt het juiste woord niet gevonden ! Het woord was ' ") +
+        Woord + QStringLiteral(" '."));
+    mnuStart_Click();
+}
+
+void frmRaadwoord1::Timer1_Timer() {
+    games::blink(lblMenu);
+}
+
+void frmRaadwoord1::tmrTijd_Timer() {
+    // Ticks that come while the warning is open are let go: one warning at a time.
+    if (waarschuwingOpen_) return;
+    const Speelklok::Tick tick = klok_.tick();
+    if (tick.warning) {
+        waarschuwingOpen_ = true;
+        games::repaintAndPlay(this, services_.sound, GeluidAlarm);
+        services_.dialogs.msgBox(
+            QStringLiteral("Je bent al meerdere uren bezig ! Zou je niet beter afsluiten ?"));
+        klok_.warningClosed();
+        waarschuwingOpen_ = false;
+        return;
+    }
+    if (!tick.display.minutePlaceholder) lblTijd4->hide();
+    if (!tick.display.hourPlaceholder) lblTijd5->hide();
+    lblTijd1->setCaption(tick.display.tijd1);
+    lblTijd2->setCaption(tick.display.tijd2);
+    lblTijd3->setCaption(tick.display.tijd3);
+}
+
+void frmRaadwoord1::LaadStatistiek() {
+    statistiek_ = loadRecord(media::scorePath(services_.paths, kStatistiekBestand));
+}
+
+void frmRaadwoord1::BewaarStatistiek() {
+    statistiek_ = Record{Geraden, klok_.hours(), klok_.minutes(), klok_.seconds()};
+    bewaarAlsRecord(media::scorePath(services_.paths, kStatistiekBestand), statistiek_);
+}
+
+void frmRaadwoord1::mnuStatistiek_Click() {
+    services_.dialogs.msgBox(gegevensTekst(statistiek_), ui::MsgButtons::Ok,
+                             ui::MsgIcon::Information, QStringLiteral("RAADWOORD 1"));
+}
+
+void frmRaadwoord1::mnuMuziek_Click() {
+    services_.menu.muziekAanUit();
+}
+
+void frmRaadwoord1::mnuSluiten_Click() {
+    services_.menu.showMenu();
+    unload();
+}
+
+}  // namespace game1
