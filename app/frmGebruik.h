@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/Controls.h"
+#include "ui/Image.h"
+#include "ui/Screen.h"
+
+namespace app {
+
+struct Services;
+
+// The maker's logo, how to reach the maker and the usage agreement.
+class frmGebruik : public ui::Screen {
+    Q_OBJECT
+public:
+    static inline const QString kEmail = QStringLiteral("info@velmo.example");
+    static inline const QString kWebsite = QStringLiteral("www.velmo.example");
+
+    explicit frmGebruik(const Services& services);
+
+    ui::Image* imgVelmo;
+    ui::Label* lblEmail;
+    ui::Label* lblEmailAdres;
+    ui::Label* lblWebsite;
+    ui::Label* lblWebsiteAdres;
+    ui::Label* lblGebruik;
+    ui::MultiLineTextBox* Text2;
+    ui::CommandButton* cmdSluit;
+
+private:
+    void cmdSluit_Click();
+
+    const Services& services_;
+};
+
+}  // namespace app

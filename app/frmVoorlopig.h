@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAction>
+
+#include "ui/Controls.h"
+#include "ui/Screen.h"
+
+namespace app {
+
+struct Services;
+
+// Stands in for a game that is not there yet: its title, one line and the game's menu.
+class frmVoorlopig : public ui::Screen {
+    Q_OBJECT
+public:
+    frmVoorlopig(const Services& services, int n);
+
+    int nummer() const { return nummer_; }
+
+    ui::Label* lblUitleg;
+    QAction* mnuMuziek;
+    QAction* mnuAfsluiten;
+
+private:
+    void mnuAfsluiten_Click();
+
+    const Services& services_;
+    int nummer_;
+};
+
+}  // namespace app

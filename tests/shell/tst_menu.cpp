@@ -1,0 +1,268 @@
+#include <QtTest>
+
+#include "ShellFixture.h"
+#include "app/frmEinde.h"
+#include "app/frmHelp.h"
+#include "app/frmVoorlopig.h"
+
+namespace {
+
+const QString kNaamVraag =
+    QStringLiteral("Tik even je naam in.\r\n\r\nNiet meer dan 15 letters invullen a.u.b.");
+
+QString gameTitle(int n) {
+    return QStringLiteral("   RAADWOORD %1").arg(n);
+}
+
+// The description labels not hidden, by game number.
+QList<int> descriptions(const app::frmMenu& menu) {
+    QList<int> shown;
+    for (int n = 1; n <= app::frmMenu::kGames; ++n)
+        if (!menu.lblGalgje[n]->isHidden()) shown << n;
+    return shown;
+}
+
+void leaveGame(ui::Screen* game) {
+    QVERIFY(game);
+    QAction* afsluiten = menuItem(game, QStringLiteral("Afsluiten"));
+    QVERIFY(afsluiten);
+    afsluiten->trigger();
+}
+
+}  // namespace
+
+class MenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { ShellFixture::deleteScreens(); }
+    void helpBoxCountsAtTheClick_data();
+    void helpBoxCountsAtTheClick();
+    void nameBeforeGames6And7_data();
+    void nameBeforeGames6And7();
+    void cancelAfterATypedNameGivesIemand();
+    void descriptionsFollowThePointer();
+    void menuComesBackAsItWasLeft();
+    void musicStartsAtLoad_data();
+    void musicStartsAtLoad();
+    void tuneChoiceAlwaysLeavesMusicOn_data();
+    void tuneChoiceAlwaysLeavesMusicOn();
+    void help7OpensTheLevelChooser();
+    void sluitenEndsThroughTheFarewell();
+};
+
+void MenuTest::helpBoxCountsAtTheClick_data() {
+    QTest::addColumn<int>("game");
+    for (int n = 1; n <= 7; ++n) QTest::addRow("game %d", n) << n;
+}
+
+// Ticked: help, whose "Sluiten" opens the game; back in the menu, cleared: the game itself.
+void MenuTest::helpBoxCountsAtTheClick() {
+    QFETCH(int, game);
+    ShellFixture f;
+    app::frmMenu& menu = f.menu();
+    QVERIFY(menu.chkHelp->isChecked());
+
+    QTest::mouseClick(menu.Command[game], Qt::LeftButton);
+    auto* help = shownScreen<app::frmHelp>();
+    QVERIFY(help);
+    QCOMPARE(help->nummer(), game);
+    QVERIFY(!menu.isVisible());
+    QTest::mouseClick(help->cmdSluiten, Qt::LeftButton);
+    QVERIFY(!help->isVisible());
+    QVERIFY(!menu.isVisible());  // a help screen leads only to its game
+    QCOMPARE(shownScreen()->windowTitle(), gameTitle(game));
+    leaveGame(shownScreen());
+    QVERIFY(menu.isVisible());
+
+    QTest::mouseClick(menu.chkHelp, Qt::LeftButton);
+    QCOMPARE(menu.chkHelp->value(), 0);
+    QTest::mouseClick(menu.Command[game], Qt::LeftButton);
+    ui::Screen* screen = shownScreen();
+    QVERIFY(screen && !qobject_cast<app::frmHelp*>(screen));
+    QCOMPARE(screen->windowTitle(), gameTitle(game));
+    QVERIFY(!menu.isVisible());
+    QCOMPARE(f.fake.dialogs.inputs.size(), game >= 6 ? 2 : 0);
+}
+
+void MenuTest::nameBeforeGames6And7_data() {
+    QTest::addColumn<int>("game");
+    QTest::addColumn<QStringList>("typed");  // empty list: Annuleren
+    QTest::addColumn<QString>("naam");
+    QTest::newRow("typed") << 6 << QStringList{"Jan"} << "Jan";
+    QTest::newRow("OK on an empty field") << 6 << QStringList{""} << "iemand";
+    QTest::newRow("Annuleren") << 7 << QStringList{} << "iemand";
+    QTest::newRow("longer than 15 letters")
+        << 6 << QStringList{"Maximiliaan Vandenbroucke"} << "Maximiliaan Vandenbroucke";
+    QTest::newRow("blanks kept") << 7 << QStringList{"  Lotte "} << "  Lotte ";
+}
+
+void MenuTest::nameBeforeGames6And7() {
+    QFETCH(int, game);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, naam);
+    ShellFixture f;
+    for (const QString& t : typed) f.fake.dialogs.inputTexts.push_back(t);
+    app::frmMenu& menu = f.menu();
+    QCOMPARE(f.shell.playerName(), QString("ikke"));
+
+    QTest::mouseClick(menu.Command[game], Qt::LeftButton);
+    QCOMPARE(f.fake.dialogs.inputs.size(), 1);
+    QCOMPARE(f.fake.dialogs.inputs[0].prompt, kNaamVraag);
+    QCOMPARE(f.fake.dialogs.inputs[0].title, QStringLiteral("WELKOM BIJ RAADWOORD %1").arg(game));
+    QCOMPARE(menu.lblNaam->caption(), naam);
+    QCOMPARE(f.shell.playerName(), naam);
+    QVERIFY(shownScreen<app::frmHelp>());  // the game opens in every case
+}
+
+void MenuTest::cancelAfterATypedNameGivesIemand() {
+    ShellFixture f;
+    f.fake.dialogs.inputTexts = {QStringLiteral("Jan")};
+    app::frmMenu& menu = f.menu();
+    menu.chkHelp->setChecked(false);
+    QTest::mouseClick(menu.Command[6], Qt::LeftButton);
+    QCOMPARE(f.shell.playerName(), QString("Jan"));
+    leaveGame(shownScreen());
+    QTest::mouseClick(menu.Command[7], Qt::LeftButton);
+    QCOMPARE(f.fake.dialogs.inputs.size(), 2);
+    QCOMPARE(f.shell.playerName(), QString("iemand"));
+}
+
+// Only the game buttons, the picture and the bare background react to the pointer.
+void MenuTest::descriptionsFollowThePointer() {
+    ShellFixture f;
+    app::frmMenu& menu = f.menu();
+    QCOMPARE(descriptions(menu), QList<int>{});
+    QWidget* background = menu.canvas();
+    const QPoint corner(background->width() - 3, background->height() - 3);
+    QVERIFY(!background->childAt(corner));
+
+    const struct {
+        QWidget* over;
+        QList<int> shown;
+    } steps[] = {
+        {menu.Command[3], {3}},   {menu.lblGalgje[3], {3}}, {menu.Label2, {3}},
+        {menu.chkHelp, {3}},      {menu.cmdVelmo, {3}},     {menu.cmdEinde, {3}},
+        {menu.imgMenu, {}},       {menu.Command[5], {5}},   {menu.Command[1], {1}},
+        {menu.lblGalgje[1], {1}}, {background, {}},
+    };
+    for (const auto& step : steps) {
+        const QPoint at = step.over == background ? corner : step.over->rect().center();
+        QTest::mouseMove(step.over, at);
+        QTest::qWait(20);
+        QCOMPARE(descriptions(menu), step.shown);
+    }
+}
+
+void MenuTest::menuComesBackAsItWasLeft() {
+    ShellFixture f;
+    f.fake.dialogs.inputTexts = {QStringLiteral("Noor")};
+    app::frmMenu& menu = f.menu();
+    QTest::mouseClick(menu.chkHelp, Qt::LeftButton);
+    QTest::mouseClick(menu.cmdMuziek2, Qt::LeftButton);
+    QVERIFY(menu.fraMuziek->isVisible());
+    QVERIFY(!menu.cmdMuziek2->isEnabled());
+    QTest::mouseClick(menu.Command[6], Qt::LeftButton);
+    const QList<int> shownWhenLeft = descriptions(menu);
+
+    // The game's "Muziek aan / uit" works on the menu's player while the menu is hidden.
+    ui::Screen* game = shownScreen();
+    QVERIFY(game);
+    QCOMPARE(f.fake.music.state, int(media::MusicPlayer::Playing));
+    menuItem(game, QStringLiteral("Muziek aan / uit"))->trigger();
+    QCOMPARE(f.fake.music.state, int(media::MusicPlayer::Stopped));
+    leaveGame(game);
+
+    QVERIFY(menu.isVisible());
+    QCOMPARE(menu.chkHelp->value(), 0);
+    QCOMPARE(menu.lblNaam->caption(), QString("Noor"));
+    QVERIFY(menu.fraMuziek->isVisible());
+    QVERIFY(!menu.cmdMuziek2->isEnabled());
+    QCOMPARE(descriptions(menu), shownWhenLeft);
+    QCOMPARE(&f.shell.createMenu(), &menu);  // still the one menu
+}
+
+void MenuTest::musicStartsAtLoad_data() {
+    QTest::addColumn<int>("stateAfterPlay");
+    QTest::addColumn<QStringList>("after");  // the calls after loading the start tune
+    QTest::newRow("playing at once")
+        << int(media::MusicPlayer::Playing) << QStringList{"play", "stop", "play"};
+    QTest::newRow("still opening") << int(media::MusicPlayer::Waiting) << QStringList{"play"};
+}
+
+void MenuTest::musicStartsAtLoad() {
+    QFETCH(int, stateAfterPlay);
+    QFETCH(QStringList, after);
+    ShellFixture f;
+    f.fake.music.stateAfterPlay = stateAfterPlay;
+    f.shell.createMenu();
+    const QString start = f.fake.paths.currentDirectory() + "/Geluid/pipeswed.mid";
+    QCOMPARE(f.fake.music.calls, QStringList{"file " + start} + after);
+    QCOMPARE(f.fake.music.state, stateAfterPlay);
+}
+
+void MenuTest::tuneChoiceAlwaysLeavesMusicOn_data() {
+    QTest::addColumn<int>("option");  // 0: none chosen
+    QTest::addColumn<bool>("musicOffFirst");
+    QTest::addColumn<QString>("tune");
+    QTest::newRow("no choice plays tune 1") << 0 << false << "wilucome.mid";
+    QTest::newRow("regendansje") << 6 << false << "singingrain.mid";
+    QTest::newRow("after music off") << 4 << true << "furelise2.mid";
+}
+
+void MenuTest::tuneChoiceAlwaysLeavesMusicOn() {
+    QFETCH(int, option);
+    QFETCH(bool, musicOffFirst);
+    QFETCH(QString, tune);
+    ShellFixture f;
+    app::frmMenu& menu = f.menu();
+    if (musicOffFirst) {
+        QTest::mouseClick(menu.cmdMuziek, Qt::LeftButton);
+        QCOMPARE(f.fake.music.state, int(media::MusicPlayer::Stopped));
+    }
+    QTest::mouseClick(menu.cmdMuziek2, Qt::LeftButton);
+    for (int n = 1; n <= app::frmMenu::kTunes; ++n) QVERIFY(!menu.Option[n]->isChecked());
+    if (option) {
+        QTest::mouseClick(menu.Option[option], Qt::LeftButton, {},
+                          QPoint(5, menu.Option[option]->height() / 2));
+        QVERIFY(menu.Option[option]->isChecked());
+        QCOMPARE(menu.txtMuziek->text(), QString::number(option));
+    }
+    f.fake.music.calls.clear();
+    QTest::mouseClick(menu.cmdMuziekKeuze, Qt::LeftButton);
+
+    const QString path = f.fake.paths.currentDirectory() + "/Geluid/" + tune;
+    QCOMPARE(f.fake.music.calls, (QStringList{"stop", "file " + path, "play"}));
+    QCOMPARE(f.fake.music.state, int(media::MusicPlayer::Playing));
+    QVERIFY(menu.fraMuziek->isHidden());
+    QVERIFY(menu.cmdMuziek2->isEnabled());
+}
+
+void MenuTest::help7OpensTheLevelChooser() {
+    ShellFixture f;
+    app::frmMenu& menu = f.menu();
+    QTest::mouseClick(menu.Command[7], Qt::LeftButton);
+    QPointer<app::frmHelp> help = shownScreen<app::frmHelp>();
+    QVERIFY(help);
+    QCOMPARE(help->windowTitle(), QString("  HULP  BIJ  RAADWOORD 7"));
+    QTest::mouseClick(help->cmdSluiten, Qt::LeftButton);
+    auto* chooser = shownScreen<app::frmVoorlopig>();
+    QVERIFY(chooser);
+    QCOMPARE(chooser->nummer(), 7);
+    QVERIFY(!menu.isVisible());
+    QTRY_VERIFY(help.isNull());
+}
+
+void MenuTest::sluitenEndsThroughTheFarewell() {
+    ShellFixture f;
+    QPointer<app::frmMenu> menu = &f.menu();
+    QTest::mouseClick(menu->cmdEinde, Qt::LeftButton);
+    QPointer<app::frmEinde> einde = shownScreen<app::frmEinde>();
+    QVERIFY(einde);
+    QCOMPARE(f.fake.music.state, int(media::MusicPlayer::Stopped));
+    QTRY_VERIFY(menu.isNull());
+    QVERIFY(f.shell.menu() == nullptr);
+    QCOMPARE(f.ends, 0);  // the farewell's own timer ends the program (tst_shell_screens)
+}
+
+QTEST_MAIN(MenuTest)
+#include "tst_menu.moc"

@@ -1,0 +1,178 @@
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "ShellFixture.h"
+#include "app/HelpTexts.h"
+#include "app/frmEinde.h"
+#include "app/frmGebruik.h"
+#include "app/frmHelp.h"
+#include "app/frmIntro.h"
+#include "ui/Twips.h"
+
+class ScreensTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { ShellFixture::deleteScreens(); }
+    void splashGivesWayToTheMenuAfterThreeSeconds();
+    void helpScreens_data();
+    void helpScreens();
+    void helpTextsKeepTheirOwnCharacters();
+    void agreementIsReadOnlyAndScrollsToItsEnd();
+    void farewellEndsTheProgramWhateverThePlayerDoes();
+};
+
+void ScreensTest::splashGivesWayToTheMenuAfterThreeSeconds() {
+    ShellFixture f;
+    QPointer<app::frmIntro> intro = new app::frmIntro(f.shell);
+    intro->showSplash();
+    QVERIFY(QTest::qWaitForWindowExposed(intro));
+    QVERIFY(intro->windowTitle().isEmpty());
+    QVERIFY(intro->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(intro->size(), QSize(7095 / 15, 5415 / 15));
+    QCOMPARE(intro->Timer1->interval(), 3000);
+    QVERIFY(!f.shell.menu());
+
+    // Clicks and keys do nothing.
+    QTest::mouseClick(intro->canvas(), Qt::LeftButton);
+    QTest::keyClick(intro, Qt::Key_Escape);
+    QTest::keyClick(intro, Qt::Key_Return);
+    QVERIFY(intro->isVisible());
+    QVERIFY(!f.shell.menu());
+
+    QTRY_VERIFY_WITH_TIMEOUT(f.shell.menu() && f.shell.menu()->isVisible(), 6000);
+    QTRY_VERIFY(intro.isNull());
+    QVERIFY(f.fake.music.file.endsWith("/Geluid/pipeswed.mid"));
+}
+
+void ScreensTest::helpScreens_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("sentences");
+    QTest::addColumn<int>("buttonTop");
+    const int counts[] = {6, 5, 5, 6, 6, 6, 7};
+    for (int n = 1; n <= 7; ++n)
+        QTest::addRow("help %d", n) << n << counts[n - 1] << (n == 2 || n == 5 ? 7440 : 7320);
+}
+
+// Every sentence is whole, on the parchment, under the one before it and above the button,
+// at any window size.
+void ScreensTest::helpScreens() {
+    QFETCH(int, n);
+    QFETCH(int, sentences);
+    QFETCH(int, buttonTop);
+    ShellFixture f;
+    auto* help = new app::frmHelp(f.shell, n);
+    QCOMPARE(help->windowTitle(), QStringLiteral("  HULP  BIJ  RAADWOORD %1").arg(n));
+    QCOMPARE(help->zinnen.size(), sentences);
+    QCOMPARE(help->Label7 != nullptr, n != 7);
+    QCOMPARE(ui::twips(help->cmdSluiten).topLeft(), QPoint(5400, buttonTop));
+    QVERIFY(help->imgHelp->picture().isNull());  // no parchment in the folder: an empty image
+    help->showScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+
+    for (const QSize size : {QSize(800, 600), QSize(1280, 800), QSize(1920, 1080)}) {
+        help->resize(size);
+        QTRY_COMPARE(help->size(), size);
+        const QRect parchment = app::frmHelp::kPerkament;
+        int bottom = parchment.top();
+        QList<QLabel*> labels(help->zinnen.begin(), help->zinnen.end());
+        if (help->Label7) labels << help->Label7;
+        for (int i = 0; i < labels.size(); ++i) {
+            QLabel* label = labels[i];
+            const QRect t = ui::twips(label);
+            QVERIFY2(parchment.contains(t), qPrintable(label->text()));
+            QVERIFY2(t.top() >= bottom, qPrintable(label->text()));
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                     qPrintable(label->text()));
+            if (i < help->zinnen.size()) {
+                const QColor expected = i % 2 ? QColor(0xFF, 0, 0) : QColor(0, 0, 0x80);
+                QCOMPARE(label->palette().color(QPalette::WindowText), expected);
+            }
+            bottom = t.bottom();
+        }
+        QVERIFY2(bottom < buttonTop,
+                 qPrintable(QStringLiteral("%1 at %2").arg(bottom).arg(size.width())));
+    }
+}
+
+void ScreensTest::helpTextsKeepTheirOwnCharacters() {
+    const QString ellipsis = app::helpText(1).zinnen[1];
+    QVERIFY(ellipsis.contains(QStringLiteral("uit \u2026 letters")));
+    QVERIFY(!ellipsis.contains(QStringLiteral("...")));
+    QVERIFY(app::helpText(2).zinnen[0].contains(QStringLiteral("een \"moeilijkheidsgraad\". Je")));
+    QVERIFY(app::helpText(1).zinnen[4].startsWith(QStringLiteral("4. De juiste")));
+    QVERIFY(app::helpText(4).zinnen[5].endsWith(QStringLiteral("nieuw woord. ")));
+    QVERIFY(app::helpText(7).zinnen[1].endsWith(QStringLiteral("streepjes. ")));
+}
+
+void ScreensTest::agreementIsReadOnlyAndScrollsToItsEnd() {
+    ShellFixture f;
+    app::frmMenu& menu = f.menu();
+    QTest::mouseClick(menu.cmdVelmo, Qt::LeftButton);
+    QPointer<app::frmGebruik> gebruik = shownScreen<app::frmGebruik>();
+    QVERIFY(gebruik);
+    QVERIFY(!menu.isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(gebruik));
+    ui::MultiLineTextBox* text = gebruik->Text2;
+    const QString agreement = text->toPlainText();
+    QVERIFY(agreement.size() > 3000);
+    QVERIFY(agreement.count(QStringLiteral("\n\n")) >= 5);
+
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("xyz"));
+    QTest::keyClick(text, Qt::Key_Delete);
+    QTest::keyClick(text, Qt::Key_Backspace);
+    QCOMPARE(text->toPlainText(), agreement);
+
+    // The keyboard brings the last line into view.
+    QScrollBar* bar = text->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), 0);
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(bar->value() > 0);
+    QTextCursor end(text->document());
+    end.movePosition(QTextCursor::End);
+    QVERIFY(text->viewport()->rect().contains(text->cursorRect(end)));
+
+    QTest::mouseClick(gebruik->cmdSluit, Qt::LeftButton);
+    QVERIFY(menu.isVisible());
+    QTRY_VERIFY(gebruik.isNull());
+}
+
+void ScreensTest::farewellEndsTheProgramWhateverThePlayerDoes() {
+    ShellFixture f;
+    f.menu().hideScreen();
+    QElapsedTimer clock;
+    clock.start();
+    QPointer<app::frmEinde> einde = new app::frmEinde(f.shell);
+    einde->showScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(einde));
+
+    // Four lines, ended by runs of 18, 16 and 10 blanks.
+    const QString caption = einde->Label1->caption();
+    QCOMPARE(caption.split(QRegularExpression(" {2,}")),
+             (QStringList{"Vond je het de moeite waard ?", "Fijn zo !",
+                          "Bedankt voor je moeite en ...", "tot een volgende keer !"}));
+    QList<int> runs;
+    for (const QRegularExpressionMatch& m : QRegularExpression(" {2,}").globalMatch(caption))
+        runs << int(m.capturedLength());
+    QCOMPARE(runs, (QList<int>{18, 16, 10}));
+    QCOMPARE(einde->Label2->caption(), QString("Bedankt. "));
+
+    QTest::mouseClick(einde->canvas(), Qt::LeftButton);
+    QTest::keyClick(einde, Qt::Key_Escape);
+    QVERIFY(!einde->close());
+    QCOMPARE(f.ends, 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(f.ends, 1, 8000);
+    QVERIFY(clock.elapsed() >= app::frmEinde::kWachttijd);
+    QTRY_VERIFY(einde.isNull());
+    QTRY_VERIFY(!f.shell.menu());  // every screen goes
+    QCOMPARE(f.fake.music.calls.last(), QString("stop"));
+    QTest::qWait(200);
+    QCOMPARE(f.ends, 1);
+}
+
+QTEST_MAIN(ScreensTest)
+#include "tst_screens.moc"
