@@ -51,23 +51,24 @@ void radio(QPainter& p) {
 
 void drawRadio(QPainter& p) {
     radio(p);
-    // The tune flies out to the right.
+    // The tune flies out to the right, along the top: game 1's clock digits stand on the
+    // lower half of this strip and must stay readable.
     QPainterPath wave;
-    wave.moveTo(1650, 650);
-    wave.cubicTo(2200, 250, 2700, 950, 3200, 550);
-    wave.cubicTo(3500, 320, 3800, 620, 4100, 450);
+    wave.moveTo(1650, 430);
+    wave.cubicTo(2100, 150, 2600, 420, 3100, 250);
+    wave.cubicTo(3500, 120, 3800, 330, 4100, 200);
     p.save();
-    p.setPen(QPen(QColor(0xFF, 0xB0, 0x20), 30, Qt::DashLine, Qt::RoundCap));
+    p.setPen(QPen(QColor(0xFF, 0xB0, 0x20), 26, Qt::DashLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(wave);
     p.restore();
-    musicNote(p, QPointF(1850, 820), 150, QColor(0xFF, 0x4D, 0x8A));
-    musicNote(p, QPointF(2350, 600), 140, QColor(0x3D, 0x8B, 0xFF), true);
-    musicNote(p, QPointF(3050, 920), 150, QColor(0x4C, 0xB8, 0x3A));
-    musicNote(p, QPointF(3450, 560), 140, QColor(0xB0, 0x5C, 0xFF), true);
-    star(p, QPointF(2900, 300), 110, QColor(0xFF, 0xD9, 0x3D));
-    star(p, QPointF(3950, 870), 90, QColor(0xFF, 0x9F, 0x45));
-    star(p, QPointF(2050, 250), 70, QColor(0xFF, 0x9F, 0x45));
+    musicNote(p, QPointF(1800, 370), 115, QColor(0xFF, 0x4D, 0x8A));
+    musicNote(p, QPointF(2350, 380), 105, QColor(0x3D, 0x8B, 0xFF), true);
+    musicNote(p, QPointF(3100, 370), 115, QColor(0x4C, 0xB8, 0x3A));
+    musicNote(p, QPointF(3600, 380), 105, QColor(0xB0, 0x5C, 0xFF), true);
+    star(p, QPointF(2900, 110), 80, QColor(0xFF, 0xD9, 0x3D));
+    star(p, QPointF(4020, 380), 70, QColor(0xFF, 0x9F, 0x45));
+    star(p, QPointF(2100, 110), 60, QColor(0xFF, 0x9F, 0x45));
 }
 
 }  // namespace pictures
