@@ -54,17 +54,17 @@ bool SdlSoundPlayer::openDevice() {
 void SdlSoundPlayer::play(const QByteArray& wavImage) {
     if (device_ == 0 || wavImage.isEmpty()) return;
 
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(wavImage.constData(), static_cast<int>(wavImage.size()));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &samples, &length)) return;
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &format, &samples, &length)) return;
 
     // Converted in one piece: SDL's streaming resampler drops the tail of a short sound.
     std::vector<Uint8> converted;
     SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                        static_cast<Uint8>(channels_), frequency_);
+    const int built = SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq,
+                                        AUDIO_S16SYS, static_cast<Uint8>(channels_), frequency_);
     if (built >= 0) {
         converted.resize(static_cast<size_t>(length) *
                          static_cast<size_t>(std::max(cvt.len_mult, 1)));
