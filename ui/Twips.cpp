@@ -1,6 +1,8 @@
 #include "ui/Twips.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QVariant>
 #include <QWidget>
 #include <cmath>
@@ -31,6 +33,15 @@ void applyFont(QWidget* w, double scale) {
     const double pixels = parts.value(1).toDouble() * 20.0 * scale / kTwipsPerPixel;
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
     w->setFont(f);
+}
+
+// The box of a check box or option button grows with its caption.
+void applyIndicatorSize(QWidget* w) {
+    if (!qobject_cast<QCheckBox*>(w) && !qobject_cast<QRadioButton*>(w)) return;
+    const int box = std::max(13, w->font().pixelSize() * 4 / 5);
+    w->setStyleSheet(QStringLiteral("QCheckBox::indicator, QRadioButton::indicator"
+                                    " { width: %1px; height: %1px; }")
+                         .arg(box));
 }
 
 void applyGeometry(QWidget* w, double scale) {
@@ -95,6 +106,7 @@ void setAutoSize(QWidget* w, bool autoSize) {
 void applyScale(QWidget* w, double scale) {
     w->setProperty(kScaleProperty, scale);
     applyFont(w, scale);
+    applyIndicatorSize(w);
     applyGeometry(w, scale);
     for (QObject* child : w->children()) {
         if (auto* cw = qobject_cast<QWidget*>(child); cw && !cw->isWindow()) applyScale(cw, scale);
