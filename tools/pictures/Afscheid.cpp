@@ -45,12 +45,10 @@ void drawFarewell(QPainter& p) {
     speechBubble(p, QRectF(2250, 250, 3300, 950), QPointF(3600, 1650), QStringLiteral("Tot ziens!"),
                  boldFont(560), QColor(0xE0, 0x30, 0x30));
 
-    const QColor petals[] = {QColor(0xFF, 0x5C, 0x8A), QColor(0xFF, 0xFF, 0xFF),
-                             QColor(0xFF, 0xB0, 0x20), QColor(0xB0, 0x6C, 0xFF)};
-    int colour = 0;
-    for (QPointF at : {QPointF(400, 5800), QPointF(1700, 5600), QPointF(2800, 5900),
-                       QPointF(5300, 5700), QPointF(6000, 5950)})
-        flower(p, at, 180, petals[colour++ % 4]);
+    flowers(p,
+            {QPointF(400, 5800), QPointF(1700, 5600), QPointF(2800, 5900), QPointF(5300, 5700),
+             QPointF(6000, 5950)},
+            180);
 }
 
 }  // namespace pictures

@@ -201,6 +201,13 @@ void flower(QPainter& p, QPointF stemBase, qreal size, const QColor& petals) {
              QColor(0xC0, 0x80, 0x10));
 }
 
+void flowers(QPainter& p, std::initializer_list<QPointF> stemBases, qreal size) {
+    const QColor petals[] = {QColor(0xFF, 0x5C, 0x8A), QColor(0xFF, 0xFF, 0xFF),
+                             QColor(0xFF, 0xB0, 0x20), QColor(0xB0, 0x6C, 0xFF)};
+    int colour = 0;
+    for (QPointF at : stemBases) flower(p, at, size, petals[colour++ % 4]);
+}
+
 void woodBeam(QPainter& p, const QPainterPath& shape, bool vertical, qreal grainSpacing) {
     const QColor wood(0xD0, 0x92, 0x52);
     const QColor grain(0xA8, 0x6A, 0x34);

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 
 // Shared pieces of the cartoon style: thick dark outlines, flat bright fills, rounded shapes.
 // All sizes are in the twips of the picture being drawn.
@@ -45,6 +46,8 @@ void star(QPainter& p, QPointF centre, qreal radius, const QColor& colour);
 void hill(QPainter& p, const QRectF& area, qreal crestY, const QColor& colour, qreal bulge = 0.5);
 void grassTufts(QPainter& p, const QRectF& band, int count, const QColor& colour, Dice& dice);
 void flower(QPainter& p, QPointF stemBase, qreal size, const QColor& petals);
+// Flowers at the given places, their petals taking turns through the meadow colours.
+void flowers(QPainter& p, std::initializer_list<QPointF> stemBases, qreal size);
 
 void woodBeam(QPainter& p, const QPainterPath& shape, bool vertical, qreal grainSpacing = 160);
 void rope(QPainter& p, QPointF top, QPointF bottom, qreal width);

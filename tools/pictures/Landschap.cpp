@@ -33,12 +33,10 @@ void drawLandscape(QPainter& p) {
     meadow.closeSubpath();
     outlined(p, meadow, QColor(0x5C, 0xBE, 0x45), kLine * 0.8, QColor(0x3C, 0x8E, 0x2E));
     grassTufts(p, QRectF(240, 5000, 4740, 1400), 38, QColor(0x3E, 0x9A, 0x34), dice);
-    const QColor petals[] = {QColor(0xFF, 0x5C, 0x8A), QColor(0xFF, 0xFF, 0xFF),
-                             QColor(0xFF, 0xB0, 0x20), QColor(0xB0, 0x6C, 0xFF)};
-    int colour = 0;
-    for (QPointF at : {QPointF(1800, 6200), QPointF(3000, 6280), QPointF(2500, 5950),
-                       QPointF(3650, 6050), QPointF(4800, 5600)})
-        flower(p, at, 120, petals[colour++ % 4]);
+    flowers(p,
+            {QPointF(1800, 6200), QPointF(3000, 6280), QPointF(2500, 5950), QPointF(3650, 6050),
+             QPointF(4800, 5600)},
+            120);
 }
 
 }  // namespace pictures

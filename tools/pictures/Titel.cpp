@@ -100,13 +100,10 @@ void drawTitleScene(QPainter& p) {
     letterTile(p, QPointF(900, 7550), 700, QStringLiteral("A"), QColor(0xFF, 0xD9, 0x3D), -4);
     letterTile(p, QPointF(1720, 7600), 700, QStringLiteral("B"), QColor(0x6B, 0xCB, 0x77), 5);
     letterTile(p, QPointF(1300, 6900), 700, QStringLiteral("C"), QColor(0x4D, 0x96, 0xFF), -2);
-    const QColor petals[] = {QColor(0xFF, 0x5C, 0x8A), QColor(0xFF, 0xFF, 0xFF),
-                             QColor(0xFF, 0xB0, 0x20), QColor(0xB0, 0x6C, 0xFF)};
-    int colour = 0;
-    for (QPointF at :
-         {QPointF(3000, 7700), QPointF(4300, 8100), QPointF(5600, 7500), QPointF(6900, 8050),
-          QPointF(8800, 7650), QPointF(10300, 8000), QPointF(11500, 7400), QPointF(2500, 8200)})
-        flower(p, at, 200, petals[colour++ % 4]);
+    flowers(p,
+            {QPointF(3000, 7700), QPointF(4300, 8100), QPointF(5600, 7500), QPointF(6900, 8050),
+             QPointF(8800, 7650), QPointF(10300, 8000), QPointF(11500, 7400), QPointF(2500, 8200)},
+            200);
 }
 
 }  // namespace pictures
