@@ -24,13 +24,13 @@ int px(double twipValue, double scale) {
 void applyFont(QWidget* w, double scale) {
     const QVariant v = w->property(kFontProperty);
     if (!v.isValid()) return;
-    const QStringList parts = v.toString().split(QLatin1Char('|'));
-    QFont f(parts.value(0));
-    f.setBold(parts.value(2) == QLatin1String("1"));
-    f.setItalic(parts.value(3) == QLatin1String("1"));
-    f.setUnderline(parts.value(4) == QLatin1String("1"));
+    const auto font = v.value<FontSpec>();
+    QFont f(font.family);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
     // One point is 20 twips; pixel sizes keep fonts independent of the screen's dpi.
-    const double pixels = parts.value(1).toDouble() * 20.0 * scale / kTwipsPerPixel;
+    const double pixels = font.points * 20.0 * scale / kTwipsPerPixel;
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
     w->setFont(f);
 }
@@ -86,12 +86,7 @@ QRect twips(const QWidget* w) {
 }
 
 void setFont(QWidget* w, const FontSpec& font) {
-    w->setProperty(kFontProperty, QStringLiteral("%1|%2|%3|%4|%5")
-                                      .arg(font.family)
-                                      .arg(font.points)
-                                      .arg(int(font.bold))
-                                      .arg(int(font.italic))
-                                      .arg(int(font.underline)));
+    w->setProperty(kFontProperty, QVariant::fromValue(font));
     const double scale = scaleOf(w);
     applyFont(w, scale);
     applyGeometry(w, scale);

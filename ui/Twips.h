@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QRect>
 #include <QString>
 
@@ -35,3 +36,5 @@ void applyScale(QWidget* w, double scale);
 double scaleOf(const QWidget* w);
 
 }  // namespace ui
+
+Q_DECLARE_METATYPE(ui::FontSpec)
