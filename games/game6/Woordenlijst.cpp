@@ -1,0 +1,53 @@
+#include "games/game6/Woordenlijst.h"
+
+#include "media/TextFile.h"
+
+namespace game6 {
+
+const std::array<Niveau, kNiveaus>& niveaus() {
+    static const std::array<Niveau, kNiveaus> tabel{{
+        {6, QStringLiteral("G6woord1.dat"), 225},
+        {7, QStringLiteral("G6woord2.dat"), 544},
+        {8, QStringLiteral("G6woord3.dat"), 450},
+        {9, QStringLiteral("G6woord4.dat"), 517},
+        {10, QStringLiteral("G6woord5.dat"), 349},
+        {11, QStringLiteral("G6woord6.dat"), 282},
+        {12, QStringLiteral("G6woord7.dat"), 134},
+    }};
+    return tabel;
+}
+
+Woordenlijst leesWoorden(const QByteArray& lijst, int aantal) {
+    QStringList woorden;
+    media::ItemReader reader(lijst);
+    while (woorden.size() < aantal) {
+        const auto item = reader.readItem();
+        if (!item) return LijstTeKort{static_cast<int>(woorden.size())};
+        woorden << item->toLower();
+    }
+    return woorden;
+}
+
+Woordenlijst leesWoordenBestand(const QString& pad, int aantal) {
+    const auto bytes = media::readFileBytes(pad);
+    if (!bytes) return LijstOntbreekt{};
+    return leesWoorden(*bytes, aantal);
+}
+
+QString lijstMelding(const Woordenlijst& fout, const QString& naam, int aantal) {
+    if (std::holds_alternative<LijstOntbreekt>(fout))
+        return QStringLiteral(
+                   "Het bestand met woorden '%1' ontbreekt.\r\n"
+                   "Kies een ander aantal letters.")
+            .arg(naam);
+    const int gelezen =
+        std::holds_alternative<LijstTeKort>(fout) ? std::get<LijstTeKort>(fout).gelezen : 0;
+    return QStringLiteral(
+               "Het bestand met woorden '%1' bevat maar %2 van de %3 woorden.\r\n"
+               "Kies een ander aantal letters.")
+        .arg(naam)
+        .arg(gelezen)
+        .arg(aantal);
+}
+
+}  // namespace game6

@@ -1,0 +1,380 @@
+#include "games/game6/frmRaadwoord6.h"
+
+#include <QMenu>
+
+#include "games/common/Blink.h"
+#include "games/common/Mask.h"
+#include "games/common/SoundEffect.h"
+#include "games/common/TopFiveCheck.h"
+#include "games/game6/Punten.h"
+#include "games/game6/Scorebord.h"
+#include "games/game6/Woordenlijst.h"
+#include "games/game6/frmScore1.h"
+#include "media/LaadGeluid.h"
+#include "media/Paths.h"
+
+namespace game6 {
+namespace {
+
+const QColor kRood(0xFF, 0x00, 0x00);
+const QColor kDonkerblauw(0x00, 0x00, 0xC0);
+const QColor kBlauwgroen(0x00, 0x80, 0x80);
+const QString kKiesInMenu =
+    QStringLiteral("Kies in het menu voor 'Nieuw woord' of voor 'Afsluiten'");
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr int kFlitsStappen = 6;
+
+int getal(const ui::Label* label) {
+    return label->caption().trimmed().toInt();
+}
+
+}  // namespace
+
+frmRaadwoord6::frmRaadwoord6(const app::Services& services)
+    : ui::Screen(QStringLiteral("   RAADWOORD 6"), QColor(0xFF, 0xE0, 0xC0)), services_(services) {
+    setDesignSize(12015, 8415);
+    maakMenu();
+    maakSpeelveld();
+    maakLetters();
+    maakGeesten();
+    maakOpening();
+    Form_Load();
+}
+
+void frmRaadwoord6::Form_Load() {
+    lblMenu->setCaption(QStringLiteral("Maak je keuze bij 'Nieuw woord' in het menu."));
+    lblMenu->show();
+    imgGalgje->show();
+
+    const media::Paths& paths = services_.paths;
+    imgGalgje->loadPicture(media::beeldPath(paths, QStringLiteral("Galgje5.jpg")));
+    imgGalgje2->loadPicture(media::beeldPath(paths, QStringLiteral("Galgje1.gif")));
+    imgGalg1->loadPicture(media::beeldPath(paths, QStringLiteral("Galgje4.gif")));
+    for (int i = 0; i < 5; ++i)
+        imgGalg[i]->loadPicture(
+            media::beeldPath(paths, QStringLiteral("galg3d0%1.gif").arg(i + 1)));
+
+    VerbergGalg();
+    for (ui::Image* letter : imgLetter) letter->hide();
+    Doorgaan = false;
+
+    lblNaam = services_.menu.playerName();
+    lblWoord->setCaption(QString());
+    lblWoorden->setCaption(QString());
+
+    GeluidFanfare = media::LaadGeluid(paths, QStringLiteral("fanfare.wav"));
+    GeluidManwah = media::LaadGeluid(paths, QStringLiteral("manwah.wav"));
+    fraGeesten->hide();
+}
+
+QList<QWidget*> frmRaadwoord6::speelLabels() const {
+    return {lblWoord, lblNiveau, lblNiveau2, lblNiveau3,  lblKansen,    lblKansen2,   lblKansen3,
+            lblScore, lblScore2, lblWoorden, lblWoorden2, lblResultaat, lblResultaat2};
+}
+
+void frmRaadwoord6::mnuNiveau_Click(int niveau) {
+    if (niveau < 1 || niveau > kNiveaus) return;
+    txtNiveau = niveau;
+    ToonNieuwWoord(false);
+    lblNiveau->setCaption(QString::number(niveaus()[niveau - 1].letters));
+    BeginReeks();
+}
+
+void frmRaadwoord6::BeginReeks() {
+    ZetNieuwWoordAan(false);
+    imgGalgje->hide();
+    lblMenu->hide();
+    tmrMenu->setEnabled(false);
+    Fouten = 0;
+    lblKansen->setCaption(QString::number(kKansen));
+    lblResultaat->setCaption(QString());
+    VerbergGalg();
+    ToonSpel();
+    PlaatsNiveau3();
+    NieuwWoord();
+}
+
+void frmRaadwoord6::PlaatsNiveau3() {
+    const QRect niveau = ui::twips(lblNiveau);
+    ui::moveTwips(lblNiveau3, niveau.left() + niveau.width() + 200, ui::twips(lblNiveau3).top());
+}
+
+void frmRaadwoord6::VerbergGalg() {
+    imgGalg1->hide();
+    for (ui::Image* stap : imgGalg) stap->hide();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblResultaat, lblResultaat2, Line1, Line2, Line3})
+        w->hide();
+}
+
+void frmRaadwoord6::ToonSpel() {
+    for (QWidget* w : speelLabels())
+        if (w != lblResultaat && w != lblResultaat2) w->show();
+    imgGalg1->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{Line1, Line2, Line3}) w->show();
+}
+
+void frmRaadwoord6::NieuwWoord() {
+    imgGalg1->loadPicture(media::beeldPath(services_.paths, QStringLiteral("Galgje4.gif")));
+    imgGalgje2->hide();
+    for (ui::Image* letter : imgLetter) {
+        letter->setEnabled(true);
+        letter->show();
+    }
+
+    if (Doorgaan) {
+        lblWoorden->setCaption(QString::number(getal(lblWoorden) + 1));
+    } else {
+        lblWoorden->setCaption(QStringLiteral("1"));
+        lblScoreNu = lblScoreVorig = lblScoreTotaal = 0;
+        lblScore->setCaption(QStringLiteral("0"));
+    }
+
+    if (!LeesWoorden()) return;
+
+    services_.random.seedFromClock();
+    Woord = woorden_.at(services_.random.pick(int(woorden_.size())));
+    Lengte = int(Woord.size());
+
+    QString masker = games::hiddenMask(Woord, u'-');
+    games::revealMarks(Woord, masker, QStringLiteral(" "));
+    lblWoord->setCaption(masker);
+    lblWoord->setForeColor(kRood);
+    lblLetters = lblNiveau->caption();
+
+    StartGeesten();
+    FlitsTeller = 0;
+    FlitsKleur = false;
+}
+
+bool frmRaadwoord6::LeesWoorden() {
+    const Niveau& niveau = niveaus()[txtNiveau - 1];
+    const Woordenlijst lijst =
+        leesWoordenBestand(media::dataPath(services_.paths, niveau.bestand), niveau.aantal);
+    if (const auto* woorden = std::get_if<QStringList>(&lijst)) {
+        woorden_ = *woorden;
+        return true;
+    }
+    // Without a full list no word can be drawn: back to the choice of a length.
+    services_.dialogs.msgBox(
+        lijstMelding(lijst, QStringLiteral("Data/") + niveau.bestand, niveau.aantal),
+        ui::MsgButtons::Ok, ui::MsgIcon::Exclamation);
+    TerugNaarOpening();
+    return false;
+}
+
+void frmRaadwoord6::TerugNaarOpening() {
+    Doorgaan = false;
+    Woord.clear();
+    woorden_.clear();
+    for (ui::Image* letter : imgLetter) {
+        letter->setEnabled(false);
+        letter->hide();
+    }
+    VerbergGalg();
+    for (QWidget* w : speelLabels()) w->hide();
+    imgGalgje2->hide();
+    tmrAnimGif->setEnabled(false);
+    fraGeesten->hide();
+    imgGalgje->show();
+    lblMenu->show();
+    tmrMenu->setEnabled(true);
+    ZetNieuwWoordAan(true);
+    ToonNieuwWoord(true);
+}
+
+void frmRaadwoord6::imgLetter_Click(int index) {
+    if (index < 0 || index >= games::kLetterCount || Woord.isEmpty()) return;
+    ui::Image* plaatje = imgLetter[index];
+    if (!plaatje->isVisible() || !plaatje->isEnabled()) return;
+    plaatje->setEnabled(false);
+    plaatje->hide();
+    lblWoord->setForeColor(kDonkerblauw);
+    Letter = games::letterOf(index);
+    ControleerLetter();
+}
+
+void frmRaadwoord6::ControleerLetter() {
+    QString masker = lblWoord->caption();
+    games::fillLetter(Woord, masker, Letter.at(0));
+    lblWoord->setCaption(masker);
+
+    if (masker.contains(u'-')) {
+        if (!Woord.contains(Letter)) {
+            ++Fouten;
+            ToonGalg();
+        }
+        return;
+    }
+    for (ui::Image* letter : imgLetter) {
+        letter->setEnabled(false);
+        letter->hide();
+    }
+    games::repaintAndPlay(this, services_.sound, GeluidFanfare);
+    ToonEinde();
+    WoordGevonden();
+}
+
+void frmRaadwoord6::ToonGalg() {
+    for (ui::Image* stap : imgGalg) stap->hide();
+    if (Fouten < 1 || Fouten > kKansen) return;
+    if (Fouten == 1)
+        imgGalg1->loadPicture(media::beeldPath(services_.paths, QStringLiteral("Galgje4b.gif")));
+    imgGalg[Fouten - 1]->show();
+    lblKansen->setCaption(QString::number(getal(lblKansen) - 1));
+    if (Fouten < kKansen) return;
+
+    games::repaintAndPlay(this, services_.sound, GeluidManwah);
+    ToonEinde();
+    VerbergScore();
+    lblResultaat->setCaption(QStringLiteral("Sorry ! Je hebt het woord NIET gevonden !"));
+    lblResultaat2->setCaption(QStringLiteral("Het woord dat we zochten, was : ") + Woord);
+    lblResultaat->show();
+    lblResultaat2->show();
+    tmrFlash->setEnabled(true);
+    tmrFlash_Timer();
+    Doorgaan = false;
+    ControleerTopVijf();
+}
+
+void frmRaadwoord6::ToonEinde() {
+    for (QWidget* w : std::initializer_list<QWidget*>{lblWoord, lblNiveau, lblNiveau2, lblNiveau3,
+                                                      lblKansen, lblKansen2, lblKansen3})
+        w->hide();
+    for (ui::Image* letter : imgLetter) {
+        letter->setEnabled(false);
+        letter->hide();
+    }
+    imgGalgje2->show();
+}
+
+void frmRaadwoord6::VerbergScore() {
+    for (QWidget* w : std::initializer_list<QWidget*>{lblScore, lblScore2, lblWoorden, lblWoorden2})
+        w->hide();
+}
+
+void frmRaadwoord6::WoordGevonden() {
+    lblResultaat->setCaption(QStringLiteral("Proficiat !"));
+    lblResultaat2->setCaption(QStringLiteral("Het juiste woord was : ") + Woord);
+    lblResultaat->show();
+    lblResultaat2->show();
+
+    const WoordPunten punten =
+        puntenVoorWoord(lblLetters.toInt(), getal(lblWoorden), getal(lblKansen), lblScoreTotaal);
+    lblScoreNu = punten.nu;
+    lblScoreVorig = punten.vorig;
+    lblScoreTotaal = punten.totaal;
+    lblScore->setCaption(QString::number(lblScoreTotaal));
+
+    const int verder =
+        services_.dialogs.msgBox(QStringLiteral("Wil je verder gaan met een nieuw woord") + kCrLf +
+                                     QStringLiteral("met HETZELFDE AANTAL letters ?"),
+                                 ui::MsgButtons::YesNo, ui::MsgIcon::None,
+                                 QStringLiteral("  PRIMA.  JE HEBT HET WOORD GEVONDEN."));
+    if (verder == ui::vbYes) {
+        Doorgaan = true;
+        Fouten = 0;
+        lblKansen->setCaption(QString::number(kKansen));
+        lblResultaat->setCaption(QString());
+        lblResultaat2->setCaption(QString());
+        VerbergGalg();
+        ToonSpel();
+        PlaatsNiveau3();
+        NieuwWoord();
+        return;
+    }
+
+    Doorgaan = false;
+    ZetNieuwWoordAan(true);
+    VerbergScore();
+    lblResultaat->setCaption(kKiesInMenu);
+    lblResultaat2->setCaption(QString());
+    if (getal(lblScore) <= kScorebordDrempel) {
+        ToonNieuwWoord(true);
+        return;
+    }
+    const int controleren = services_.dialogs.msgBox(
+        QStringLiteral("Bravo ! Je behaalde ") + lblScore->caption() + QStringLiteral(" punten.") +
+            kCrLf + kCrLf + QStringLiteral("Wil je deze score controleren op het scorebord ?"),
+        ui::MsgButtons::YesNo, ui::MsgIcon::None,
+        QStringLiteral("  JE HAALDE EEN PRIMA RESULTAAT."));
+    if (controleren == ui::vbYes)
+        ControleerTopVijf();
+    else
+        ToonNieuwWoord(true);
+}
+
+void frmRaadwoord6::ControleerTopVijf() {
+    const games::ScoreRecord reeks{
+        lblNaam, {double(getal(lblWoorden)), double(lblLetters.toInt()), double(getal(lblScore))}};
+    const auto uitkomst =
+        games::checkTopFive(services_.dialogs, media::scorePath(services_.paths, kScorebestand),
+                            kScoreIndeling, reeks, lblScore->caption());
+    if (uitkomst != games::TopFiveOutcome::TooLow) ToonScorebord();
+    ToonNieuwWoord(true);
+}
+
+void frmRaadwoord6::ToonScorebord() {
+    scorebord_ = new frmScore1(services_, this);
+    scorebord_->showScreen();
+    hideScreen();
+}
+
+void frmRaadwoord6::StartGeesten() {
+    fraGeesten->show();
+}
+
+void frmRaadwoord6::ToonNieuwWoord(bool zichtbaar) {
+    mnuNieuw->menuAction()->setVisible(zichtbaar);
+}
+
+void frmRaadwoord6::ZetNieuwWoordAan(bool aan) {
+    mnuNieuw->menuAction()->setEnabled(aan);
+    mnuNieuw->setEnabled(aan);
+}
+
+void frmRaadwoord6::mnuPunten_Click() {
+    services_.dialogs.msgBox(puntenverdelingTekst(), ui::MsgButtons::Ok, ui::MsgIcon::None,
+                             QStringLiteral("  DE PUNTENVERDELING OP HET SCOREBORD."));
+}
+
+void frmRaadwoord6::mnuScores_Click() {
+    ToonScorebord();
+}
+
+void frmRaadwoord6::mnuMuziek_Click() {
+    services_.menu.muziekAanUit();
+}
+
+void frmRaadwoord6::mnuSluiten_Click() {
+    services_.menu.showMenu();
+    unload();
+}
+
+void frmRaadwoord6::tmrMenu_Timer() {
+    games::blink(lblMenu);
+}
+
+void frmRaadwoord6::tmrFlash_Timer() {
+    if (FlitsKleur) {
+        lblResultaat->setForeColor(kRood);
+        lblResultaat2->setForeColor(kBlauwgroen);
+        FlitsKleur = false;
+    } else {
+        lblResultaat->setForeColor(kBlauwgroen);
+        lblResultaat2->setForeColor(kRood);
+        FlitsKleur = true;
+    }
+    ++FlitsTeller;
+    if (FlitsTeller < kFlitsStappen) return;
+    lblResultaat->setCaption(kKiesInMenu);
+    lblResultaat->setForeColor(kRood);
+    lblWoord->hide();
+    lblResultaat2->hide();
+    tmrFlash->setEnabled(false);
+    ZetNieuwWoordAan(true);
+}
+
+void frmRaadwoord6::tmrAnimGif_Timer() {}
+
+}  // namespace game6

@@ -1,0 +1,121 @@
+// The controls of game 6's screen, as laid out on its 12015 x 8415 twip canvas.
+
+#include <QMenu>
+
+#include "games/common/Blink.h"
+#include "games/game6/frmRaadwoord6.h"
+#include "ui/Twips.h"
+
+namespace game6 {
+namespace {
+
+const QColor kAchtergrond(0xFF, 0xE0, 0xC0);
+const QColor kDonkerblauw(0x00, 0x00, 0xC0);
+const QColor kRood(0xFF, 0x00, 0x00);
+const QColor kBlauwgroen(0x00, 0x80, 0x80);
+const QColor kRandKleur(0x80, 0x40, 0x40);
+
+const ui::FontSpec kTekst{QStringLiteral("Arial"), 18, true};
+const ui::FontSpec kGetal{QStringLiteral("Arial"), 24, true};
+
+ui::Label* maakLabel(QWidget* parent, const QString& caption, QRect place, QColor color,
+                     const ui::FontSpec& font = kTekst, bool centered = false) {
+    auto* label = new ui::Label(parent, caption);
+    label->setForeColor(color);
+    label->setCentered(centered);
+    ui::setFont(label, font);
+    ui::setTwips(label, place);
+    return label;
+}
+
+ui::Image* maakBeeld(QWidget* parent, QRect place, bool rand = false) {
+    auto* image = new ui::Image(parent, true, rand);
+    ui::setTwips(image, place);
+    return image;
+}
+
+// The sizes of the five gallows stages, all at left 2880, top 1200.
+constexpr std::array<QSize, 5> kGalgMaten{
+    {{1605, 6075}, {1635, 6075}, {1590, 6030}, {1575, 6045}, {1695, 6015}}};
+
+}  // namespace
+
+void frmRaadwoord6::maakMenu() {
+    QMenu* menu = addMenu(QStringLiteral("Menu : RAADWOORD gebruiken"));
+    mnuNieuw = menu->addMenu(QStringLiteral("Nieuw woord"));
+    for (int n = 1; n <= 7; ++n)
+        mnuNiveau[n - 1] = addMenuItem(mnuNieuw, QStringLiteral("met %1 letters").arg(5 + n),
+                                       [this, n] { mnuNiveau_Click(n); });
+    menu->addSeparator();
+    mnuScores = addMenuItem(menu, QStringLiteral("Hoogste scores"), [this] { mnuScores_Click(); });
+    mnuPunten = addMenuItem(menu, QStringLiteral("Puntenverdeling"), [this] { mnuPunten_Click(); });
+    menu->addSeparator();
+    mnuMuziek =
+        addMenuItem(menu, QStringLiteral("Muziek aan / uit"), [this] { mnuMuziek_Click(); });
+    menu->addSeparator();
+    mnuSluiten = addMenuItem(menu, QStringLiteral("Afsluiten"), [this] { mnuSluiten_Click(); });
+}
+
+// The gallows first: every later control lies over it.
+void frmRaadwoord6::maakSpeelveld() {
+    QWidget* c = canvas();
+    imgGalg1 = maakBeeld(c, {120, 120, 7860, 8295});
+    for (int i = 0; i < 5; ++i) imgGalg[i] = maakBeeld(c, QRect(QPoint(2880, 1200), kGalgMaten[i]));
+    imgGalgje2 = maakBeeld(c, {4320, -120, 7485, 5700});
+
+    lblNiveau2 = maakLabel(c, QStringLiteral("je zoekt een woord van"), {5760, 3840, 4095, 495},
+                           kDonkerblauw);
+    lblNiveau = maakLabel(c, QString(), {9840, 3720, 0, 0}, kRood, kGetal);
+    ui::setAutoSize(lblNiveau, true);
+    lblNiveau3 = maakLabel(c, QStringLiteral("letters"), {9840, 3840, 1215, 495}, kDonkerblauw);
+    lblWoord = maakLabel(c, QString(), {6360, 4440, 4215, 435}, kDonkerblauw, kTekst, true);
+    lblKansen2 = maakLabel(c, QStringLiteral("je hebt nog"), {5760, 5040, 2055, 495}, kDonkerblauw);
+    lblKansen = maakLabel(c, QStringLiteral("0"), {7800, 4920, 375, 495}, kRood, kGetal, true);
+    lblKansen3 = maakLabel(c, QStringLiteral("kansen"), {8280, 5040, 1215, 495}, kDonkerblauw);
+    lblResultaat = maakLabel(c, QString(), {1680, 5640, 9660, 555}, kRood);
+    lblResultaat2 = maakLabel(c, QString(), {1680, 6120, 9660, 555}, kBlauwgroen);
+    lblScore2 =
+        maakLabel(c, QStringLiteral("je huidige score is"), {7080, 6600, 3255, 495}, kDonkerblauw);
+    lblScore = maakLabel(c, QStringLiteral("0"), {10440, 6480, 1335, 495}, kRood, kGetal);
+    lblWoorden2 =
+        maakLabel(c, QStringLiteral("aantal woorden :"), {7440, 7080, 3015, 495}, kDonkerblauw);
+    lblWoorden = maakLabel(c, QStringLiteral("0"), {10440, 6960, 1335, 495}, kRood, kGetal);
+
+    Line1 = new ui::Line(c, {12000, 0, 12000, 8400}, kRandKleur, 6);
+    Line2 = new ui::Line(c, {12000, 8400, 120, 8400}, kRandKleur, 6);
+    for (QWidget* w : speelLabels()) w->hide();
+    imgGalgje2->hide();
+}
+
+// Rows of seven from the top right; the last row holds "v" to "z".
+void frmRaadwoord6::maakLetters() {
+    for (int k = 0; k < games::kLetterCount; ++k) {
+        auto* letter = maakBeeld(canvas(), {5640 + 840 * (k % 7), 240 + 840 * (k / 7), 795, 795});
+        letter->loadPicture(QStringLiteral(":/letters6/%1.png").arg(games::letterOf(k)));
+        letter->setCursor(Qt::PointingHandCursor);
+        connect(letter, &ui::Image::clicked, this, [this, k] { imgLetter_Click(k); });
+        letter->hide();
+        imgLetter[k] = letter;
+    }
+}
+
+void frmRaadwoord6::maakGeesten() {
+    fraGeesten = new ui::Frame(canvas(), QString(), kAchtergrond);
+    ui::setTwips(fraGeesten, 8040, 7440, 3975, 975);
+    Line3 = new ui::Line(fraGeesten, {3960, -120, 3960, 8400}, kRandKleur, 6);
+    auto* eerste = maakBeeld(fraGeesten, {0, 0, 1050, 945});
+    eerste->hide();
+    imgAnimGif.add(0, eerste);
+    tmrAnimGif = new ui::Timer(this, 0, false, [this] { tmrAnimGif_Timer(); });
+    fraGeesten->hide();
+}
+
+// Last, so it covers the whole playing field until a length is chosen.
+void frmRaadwoord6::maakOpening() {
+    imgGalgje = maakBeeld(canvas(), {0, 0, 12015, 8415}, true);
+    lblMenu = maakLabel(canvas(), QString(), {1920, 1080, 9375, 510}, games::kBlinkBlue);
+    tmrMenu = new ui::Timer(this, games::kBlinkIntervalMs, true, [this] { tmrMenu_Timer(); });
+    tmrFlash = new ui::Timer(this, 500, false, [this] { tmrFlash_Timer(); });
+}
+
+}  // namespace game6

@@ -1,0 +1,105 @@
+#include "games/game6/frmScore1.h"
+
+#include "games/game6/Scorebord.h"
+#include "media/Paths.h"
+#include "ui/Twips.h"
+
+namespace game6 {
+namespace {
+
+const QColor kRood(0xFF, 0x00, 0x00);
+const QColor kBlauw(0x00, 0x00, 0xFF);
+const QColor kMarine(0x00, 0x00, 0x80);
+const ui::FontSpec kRij{QStringLiteral("Arial"), 15.75, true};
+const ui::FontSpec kKop{QStringLiteral("Arial"), 14.25, true};
+
+ui::Label* maakLabel(QWidget* parent, const QString& caption, QRect place, QColor color,
+                     const ui::FontSpec& font, Qt::Alignment align) {
+    auto* label = new ui::Label(parent, caption);
+    label->setForeColor(color);
+    label->setAlignment(align | Qt::AlignTop);
+    ui::setFont(label, font);
+    ui::setTwips(label, place);
+    return label;
+}
+
+}  // namespace
+
+frmScore1::frmScore1(const app::Services& services, ui::Screen* spel)
+    : ui::Screen(QStringLiteral("   DE BESTE RESULTATEN BIJ RAADWOORD 6"),
+                 QColor(0xFF, 0xE0, 0xC0)),
+      services_(services),
+      spel_(spel) {
+    setDesignSize(12090, 8400);
+    maakTabel();
+    Form_Load();
+}
+
+void frmScore1::maakTabel() {
+    QWidget* c = canvas();
+    imgHelp = new ui::Image(c, true);
+    ui::setTwips(imgHelp, 240, 120, 11610, 8160);
+
+    lblNaam2[5] = maakLabel(c, QStringLiteral("Naam :"), {3360, 600, 2400, 360}, kRood, kRij,
+                            Qt::AlignHCenter);
+    lblNaam2[0] = maakLabel(c, QStringLiteral("Aantal woorden"), {5880, 360, 1440, 720}, kRood,
+                            kKop, Qt::AlignHCenter);
+    lblNaam2[1] = maakLabel(c, QStringLiteral("Aantal letters"), {7320, 360, 1200, 720}, kRood,
+                            kKop, Qt::AlignHCenter);
+    lblNaam2[2] =
+        maakLabel(c, QStringLiteral("Score"), {8640, 600, 840, 360}, kRood, kKop, Qt::AlignHCenter);
+
+    for (int i = 0; i < games::kTopRows; ++i) {
+        const int top = 1320 + 720 * i;
+        const QColor kleur = i == 0 ? kBlauw : kMarine;
+        lblRang[i] =
+            maakLabel(c, QString::number(i + 1), {2280, top, 255, 375}, kleur, kRij, Qt::AlignLeft);
+        lblNaam[i] = maakLabel(c, QString(), {2880, top, 2850, 360}, kleur, kRij, Qt::AlignHCenter);
+        lblWoorden[i] =
+            maakLabel(c, QStringLiteral("0"), {6240, top, 735, 375}, kleur, kRij, Qt::AlignHCenter);
+        lblLetters[i] =
+            maakLabel(c, QStringLiteral("0"), {7560, top, 735, 375}, kleur, kRij, Qt::AlignHCenter);
+        lblScore[i] =
+            maakLabel(c, QStringLiteral("0"), {8640, top, 615, 375}, kleur, kRij, Qt::AlignRight);
+        lblNaam[i]->setWordWrap(false);
+    }
+
+    Line[0] = new ui::Line(c, {5880, 480, 5880, 4800}, kRood, 3);
+    Line[1] = new ui::Line(c, {7320, 480, 7320, 4800}, kRood, 3);
+    Line[2] = new ui::Line(c, {9600, 1080, 2280, 1080}, kRood, 3);
+    Line[3] = new ui::Line(c, {9720, 4800, 2280, 4800}, kRood, 3);
+    Line[4] = new ui::Line(c, {2640, 720, 2640, 5160}, kRood, 3);
+    Line[5] = new ui::Line(c, {8520, 480, 8520, 4800}, kRood, 3);
+
+    Label1 = maakLabel(c, QStringLiteral("Proficiat met je resultaat !"), {3480, 4920, 4695, 495},
+                       kBlauw, {QStringLiteral("Arial"), 18, true, true}, Qt::AlignHCenter);
+    cmdSluiten = new ui::CommandButton(c, QStringLiteral("Sluiten"), QColor(0xC0, 0xC0, 0xC0));
+    ui::setFont(cmdSluiten, {QStringLiteral("Arial"), 18});
+    ui::setTwips(cmdSluiten, 5040, 5400, 1455, 615);
+    connect(cmdSluiten, &QPushButton::clicked, this, [this] { cmdSluiten_Click(); });
+}
+
+void frmScore1::Form_Load() {
+    imgHelp->loadPicture(media::beeldPath(services_.paths, QStringLiteral("scores.gif")));
+    const QList<games::ScoreRecord> records =
+        games::loadScoreRecords(media::scorePath(services_.paths, kScorebestand), kScoreIndeling);
+    // Five rows; a row without a record stays empty.
+    for (int i = 0; i < games::kTopRows; ++i) {
+        const bool gevuld = i < records.size();
+        const QStringList cellen = gevuld ? games::rowCaptions(records[i]) : QStringList{};
+        lblNaam[i]->setCaption(gevuld ? cellen.value(0) : QString());
+        lblWoorden[i]->setCaption(gevuld ? cellen.value(1) : QString());
+        lblLetters[i]->setCaption(gevuld ? cellen.value(2) : QString());
+        lblScore[i]->setCaption(gevuld ? cellen.value(3) : QString());
+    }
+}
+
+void frmScore1::cmdSluiten_Click() {
+    if (spel_)
+        spel_->showScreen();
+    else
+        services_.menu.showMenu();
+    unload();
+}
+
+}  // namespace game6

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPointer>
+#include <array>
+
+#include "app/Services.h"
+#include "games/common/ScoreTable.h"
+#include "ui/Controls.h"
+#include "ui/Image.h"
+#include "ui/Line.h"
+#include "ui/Screen.h"
+
+namespace game6 {
+
+// The top-5 table of game 6. It leads back to the game screen that opened it, as it was left.
+class frmScore1 : public ui::Screen {
+    Q_OBJECT
+public:
+    frmScore1(const app::Services& services, ui::Screen* spel);
+
+    void cmdSluiten_Click();
+
+    ui::Image* imgHelp = nullptr;
+    std::array<ui::Label*, 6> lblNaam2{};  // headings: 0 words, 1 letters, 2 score, 5 name
+    std::array<ui::Label*, games::kTopRows> lblRang{};  // Label2, Label4 .. Label7
+    std::array<ui::Label*, games::kTopRows> lblNaam{};
+    std::array<ui::Label*, games::kTopRows> lblWoorden{};
+    std::array<ui::Label*, games::kTopRows> lblLetters{};
+    std::array<ui::Label*, games::kTopRows> lblScore{};
+    std::array<ui::Line*, 6> Line{};  // Line1 .. Line6
+    ui::Label* Label1 = nullptr;
+    ui::CommandButton* cmdSluiten = nullptr;
+
+private:
+    void maakTabel();
+    void Form_Load();
+
+    app::Services services_;
+    QPointer<ui::Screen> spel_;
+};
+
+}  // namespace game6

@@ -1,0 +1,124 @@
+#include <QtTest>
+
+#include "games/game6/Punten.h"
+#include "games/game6/Woordenlijst.h"
+
+class Game6RulesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void points_data();
+    void points();
+    void pointsTableMatchesScoring();
+    void wordList_data();
+    void wordList();
+    void levels();
+};
+
+void Game6RulesTest::points_data() {
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<int>("woord");  // W, the number of the word in the series
+    QTest::addColumn<int>("kansen");
+    QTest::addColumn<int>("vorigTotaal");
+    QTest::addColumn<int>("nu");
+    QTest::addColumn<int>("vorig");
+    QTest::addColumn<int>("totaal");
+    QTest::newRow("example: first word, no wrong letter") << 6 << 1 << 5 << 0 << 16 << 0 << 21;
+    QTest::newRow("example: second, one wrong letter") << 6 << 2 << 4 << 21 << 16 << 21 << 41;
+    QTest::newRow("example: tenth, two wrong letters") << 6 << 10 << 3 << 300 << 16 << 300 << 366;
+    QTest::newRow("first word, two wrong: 16") << 6 << 1 << 3 << 0 << 16 << 0 << 16;
+    QTest::newRow("first word forgets an old total") << 6 << 1 << 1 << 250 << 16 << 0 << 16;
+    QTest::newRow("10th at 9 letters: 50") << 9 << 10 << 2 << 100 << 19 << 100 << 169;
+    QTest::newRow("10th at 10 letters: 100") << 10 << 10 << 2 << 100 << 20 << 100 << 220;
+    QTest::newRow("11th: no bonus") << 10 << 11 << 2 << 100 << 20 << 100 << 120;
+    QTest::newRow("20th at 8: 100") << 8 << 20 << 1 << 0 << 18 << 0 << 118;
+    QTest::newRow("30th at 12: 200, long word 5") << 12 << 30 << 1 << 0 << 22 << 0 << 227;
+    QTest::newRow("40th: none") << 7 << 40 << 1 << 0 << 17 << 0 << 17;
+    QTest::newRow("50th at 7: 500") << 7 << 50 << 1 << 0 << 17 << 0 << 517;
+    QTest::newRow("60th: none") << 10 << 60 << 1 << 0 << 20 << 0 << 20;
+    QTest::newRow("70th at 10: 1000") << 10 << 70 << 1 << 0 << 20 << 0 << 1020;
+    QTest::newRow("11 letters: 21 and 5 extra") << 11 << 1 << 3 << 0 << 21 << 0 << 26;
+    QTest::newRow("12 letters, no wrong letter") << 12 << 1 << 5 << 0 << 22 << 0 << 32;
+    QTest::newRow("10 letters: no long-word bonus") << 10 << 1 << 4 << 0 << 20 << 0 << 24;
+}
+
+void Game6RulesTest::points() {
+    QFETCH(int, letters);
+    QFETCH(int, woord);
+    QFETCH(int, kansen);
+    QFETCH(int, vorigTotaal);
+    const game6::WoordPunten p = game6::puntenVoorWoord(letters, woord, kansen, vorigTotaal);
+    QTEST(p.nu, "nu");
+    QTEST(p.vorig, "vorig");
+    QTEST(p.totaal, "totaal");
+}
+
+void Game6RulesTest::pointsTableMatchesScoring() {
+    const QStringList lines = game6::puntenverdelingTekst().split("\r\n");
+    QCOMPARE(lines, QStringList({
+                        "Voor elk juist woord krijg je als punten : het aantal letters + 10.",
+                        "Voor juiste woorden met meer dan 10 letters 5 punten extra.",
+                        "",
+                        "Indien de 5 kansen nog niet gebruikt zijn : 5 punten extra.",
+                        "Indien je nog 4 kansen over hebt : 4 punten extra.",
+                        "",
+                        "Indien je reeds 10 woorden juist : 50 punten extra.",
+                        "Voor 10 juiste woorden met minstens 10 letters : 100 punten extra.",
+                        "Indien je 20 of 30 woorden juist hebt : 100 punten extra.",
+                        "Indien je 50 of 70 woorden juist hebt : 500 punten extra.",
+                        "Voor 50 of 70 juiste woorden met minstens 10 letters : 1.000 punten "
+                        "extra.",
+                        "",
+                        "Doe je best. Veel succes.",
+                    }));
+}
+
+void Game6RulesTest::wordList_data() {
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("words");  // empty: too short
+    QTest::addColumn<int>("read");
+    QTest::newRow("exactly the count, lower case")
+        << QByteArray("Banaan\r\n\"KERMIS\",\r\nab cde\r\n") << 3
+        << QStringList{"banaan", "kermis", "ab cde"} << 3;
+    QTest::newRow("more than the count: the first ones")
+        << QByteArray("appels\r\nbanaan\r\nkersen\r\n") << 2 << QStringList{"appels", "banaan"}
+        << 2;
+    QTest::newRow("fewer than the count")
+        << QByteArray("appels\r\nbanaan") << 3 << QStringList{} << 2;
+    QTest::newRow("empty") << QByteArray() << 1 << QStringList{} << 0;
+}
+
+void Game6RulesTest::wordList() {
+    QFETCH(QByteArray, list);
+    QFETCH(int, count);
+    QFETCH(QStringList, words);
+    const game6::Woordenlijst lijst = game6::leesWoorden(list, count);
+    if (!words.isEmpty()) {
+        QCOMPARE(std::get<QStringList>(lijst), words);
+        return;
+    }
+    QTEST(std::get<game6::LijstTeKort>(lijst).gelezen, "read");
+    QCOMPARE(game6::lijstMelding(lijst, "Data/G6woord1.dat", count),
+             QString("Het bestand met woorden 'Data/G6woord1.dat' bevat maar %1 van de %2 "
+                     "woorden.\r\nKies een ander aantal letters.")
+                 .arg(std::get<game6::LijstTeKort>(lijst).gelezen)
+                 .arg(count));
+}
+
+void Game6RulesTest::levels() {
+    QStringList table;
+    for (const auto& n : game6::niveaus())
+        table << QString("%1 %2 %3").arg(n.letters).arg(n.bestand).arg(n.aantal);
+    QCOMPARE(table, QStringList({"6 G6woord1.dat 225", "7 G6woord2.dat 544", "8 G6woord3.dat 450",
+                                 "9 G6woord4.dat 517", "10 G6woord5.dat 349", "11 G6woord6.dat 282",
+                                 "12 G6woord7.dat 134"}));
+    QTemporaryDir dir;
+    const auto missing = game6::leesWoordenBestand(dir.filePath("G6woord3.dat"), 450);
+    QVERIFY(std::holds_alternative<game6::LijstOntbreekt>(missing));
+    QCOMPARE(game6::lijstMelding(missing, "Data/G6woord3.dat", 450),
+             QString("Het bestand met woorden 'Data/G6woord3.dat' ontbreekt.\r\nKies een ander "
+                     "aantal letters."));
+}
+
+QTEST_MAIN(Game6RulesTest)
+#include "tst_game6_rules.moc"

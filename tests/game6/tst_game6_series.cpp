@@ -1,0 +1,307 @@
+#include <QMenuBar>
+
+#include "Game6Fixture.h"
+#include "games/game6/frmScore1.h"
+
+using namespace game6test;
+
+class Game6SeriesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void screenMenuAndOpening();
+    void firstWordWithoutWrongLetterOffersScoreBoard();
+    void sixteenPointsMakesNoOffer();
+    void maskShowsBlankAndUpperCaseIsFound();
+    void wrongLettersBuildGallowsOneStageAtATime();
+    void lostAfterTwoFoundEndsSeriesAndChecks();
+    void lostWordBlinksThenFreesNieuwWoord();
+    void hyphenWordCanOnlyBeLost();
+    void missingOrShortListReturnsToOpening_data();
+    void missingOrShortListReturnsToOpening();
+    void pointsTableMusicAndAfsluiten();
+};
+
+void Game6SeriesTest::screenMenuAndOpening() {
+    Game6Fixture f;
+    auto& s = f.open();
+    QCOMPARE(s.windowTitle(), QString("   RAADWOORD 6"));
+    QStringList items;
+    const auto menus = s.menuBar()->actions();
+    QCOMPARE(menus.size(), 1);
+    QCOMPARE(menus[0]->text(), QString("Menu : RAADWOORD gebruiken"));
+    for (QAction* a : menus[0]->menu()->actions()) items << (a->isSeparator() ? "-" : a->text());
+    QCOMPARE(items, QStringList({"Nieuw woord", "-", "Hoogste scores", "Puntenverdeling", "-",
+                                 "Muziek aan / uit", "-", "Afsluiten"}));
+    QStringList lengtes;
+    for (QAction* a : s.mnuNieuw->actions()) lengtes << a->text();
+    QCOMPARE(lengtes,
+             QStringList({"met 6 letters", "met 7 letters", "met 8 letters", "met 9 letters",
+                          "met 10 letters", "met 11 letters", "met 12 letters"}));
+    // Rows of seven; "v" starts the last row.
+    QCOMPARE(ui::twips(s.imgLetter[0]), QRect(5640, 240, 795, 795));
+    QCOMPARE(ui::twips(s.imgLetter[9]), QRect(5640 + 840 * 2, 240 + 840, 795, 795));
+    QCOMPARE(ui::twips(s.imgLetter[21]), QRect(5640, 2760, 795, 795));
+    QCOMPARE(ui::twips(s.imgGalg[4]), QRect(2880, 1200, 1695, 6015));
+
+    QVERIFY(s.imgGalgje->isVisible());
+    QCOMPARE(s.lblMenu->caption(), QString("Maak je keuze bij 'Nieuw woord' in het menu."));
+    QVERIFY(s.tmrMenu->isRunning());
+    QCOMPARE(f.zichtbareLetters(), 0);
+    QVERIFY(!s.fraGeesten->isVisible());
+    QVERIFY(!s.imgGalg1->isVisible());
+    QCOMPARE(s.naam(), QString("Nina"));
+    const QColor rood(0xFF, 0, 0), blauw(0, 0, 0xC0);
+    s.tmrMenu_Timer();
+    QCOMPARE(s.lblMenu->foreColor(), rood);
+    s.tmrMenu_Timer();
+    QCOMPARE(s.lblMenu->foreColor(), blauw);
+}
+
+void Game6SeriesTest::firstWordWithoutWrongLetterOffersScoreBoard() {
+    Game6Fixture f;
+    auto& s = f.open();
+    f.kies(1, 0);  // banaan
+    QVERIFY(!s.imgGalgje->isVisible());
+    QVERIFY(!s.tmrMenu->isRunning());
+    QVERIFY(!f.nieuwWoordZichtbaar());
+    QCOMPARE(s.lblWoord->caption(), QString("------"));
+    QCOMPARE(s.lblWoord->foreColor(), QColor(0xFF, 0, 0));
+    QCOMPARE(s.lblNiveau->caption(), QString("6"));
+    QCOMPARE(s.lblWoorden->caption(), QString("1"));
+    QCOMPARE(s.lblKansen->caption(), QString("5"));
+    QCOMPARE(s.lblScore->caption(), QString("0"));
+    QCOMPARE(f.zichtbareLetters(), 26);
+    QVERIFY(s.fraGeesten->isVisible());
+    // "letters" follows the length, 200 twips after it.
+    const QRect niveau = ui::twips(s.lblNiveau);
+    QCOMPARE(ui::twips(s.lblNiveau3).left(), niveau.left() + niveau.width() + 200);
+
+    f.click('a');  // twice in the word, one click
+    QCOMPARE(s.lblWoord->caption(), QString("-a-aa-"));
+    QCOMPARE(s.lblWoord->foreColor(), QColor(0, 0, 0xC0));
+    QVERIFY(!s.imgLetter[0]->isVisible());
+    QCOMPARE(s.lblScore->caption(), QString("0"));  // a letter earns nothing by itself
+
+    f.answer({ui::vbNo, ui::vbNo});
+    f.clickAll("bn");
+    QCOMPARE(f.events,
+             QStringList({"play FANFARE-geluid", "box " + kGevonden, "box " + kResultaat}));
+    QCOMPARE(f.fx.dialogs.boxes[0].text,
+             QString("Wil je verder gaan met een nieuw woord\r\nmet HETZELFDE AANTAL letters ?"));
+    QCOMPARE(f.fx.dialogs.boxes[1].text,
+             QString("Bravo ! Je behaalde 21 punten.\r\n\r\nWil je deze score controleren op het "
+                     "scorebord ?"));
+    QCOMPARE(s.lblScore->caption(), QString("21"));
+    QCOMPARE(s.scoreNu(), 16);
+    QCOMPARE(s.lblResultaat->caption(), kKiesInMenu);
+    QCOMPARE(s.lblResultaat2->caption(), QString());
+    QVERIFY(!s.lblScore->isVisible());
+    QVERIFY(!s.lblWoord->isVisible());
+    QVERIFY(s.imgGalgje2->isVisible());
+    QCOMPARE(f.zichtbareLetters(), 0);
+    QVERIFY(f.nieuwWoordZichtbaar());
+    QVERIFY(f.nieuwWoordAan());
+    QVERIFY(!QFile::exists(f.scoPath()));
+}
+
+void Game6SeriesTest::sixteenPointsMakesNoOffer() {
+    Game6Fixture f;
+    auto& s = f.open();
+    f.kies(1, 1);  // kermis
+    f.answer({ui::vbNo});
+    f.clickAll("xyker");
+    f.clickAll("mi");
+    QVERIFY(f.events.isEmpty());
+    f.clickAll("s");
+    QCOMPARE(s.lblScore->caption(), QString("16"));
+    QCOMPARE(f.fx.dialogs.boxes.size(), 1);
+    QVERIFY(f.nieuwWoordZichtbaar());
+    QVERIFY(f.nieuwWoordAan());
+    // A new series at once.
+    f.kies(1, 0);
+    QCOMPARE(s.lblWoorden->caption(), QString("1"));
+    QCOMPARE(s.lblScore->caption(), QString("0"));
+}
+
+void Game6SeriesTest::maskShowsBlankAndUpperCaseIsFound() {
+    Game6Fixture f;
+    auto& s = f.open();
+    f.kies(1, 3);
+    QCOMPARE(s.lblWoord->caption(), QString("-- ---"));
+    f.answer({ui::vbNo});
+    f.kies(1, 2);  // "Tomaat" read as "tomaat"
+    QCOMPARE(s.woord(), QString("tomaat"));
+    f.clickAll("tma");
+    QCOMPARE(s.lblWoord->caption(), QString("tomaat").replace('o', '-'));
+    f.click('o');
+    QCOMPARE(f.events.first(), QString("play FANFARE-geluid"));
+}
+
+void Game6SeriesTest::wrongLettersBuildGallowsOneStageAtATime() {
+    Game6Fixture f;
+    auto& s = f.open();
+    f.kies(1, 0);
+    for (int fout = 1; fout <= 4; ++fout) {
+        f.click(QChar(u'p' + fout));
+        QCOMPARE(s.lblKansen->caption(), QString::number(5 - fout));
+        QCOMPARE(f.zichtbareGalg(), 1);
+        QVERIFY(s.imgGalg[fout - 1]->isVisible());
+    }
+    QVERIFY(f.fx.sound.played.isEmpty());
+    // A right letter changes nothing of the gallows.
+    f.click('b');
+    QCOMPARE(s.lblKansen->caption(), QString("1"));
+    QVERIFY(s.imgGalg[3]->isVisible());
+}
+
+void Game6SeriesTest::lostAfterTwoFoundEndsSeriesAndChecks() {
+    Game6Fixture f;
+    f.writeSco(lageScores());
+    auto& s = f.open();
+    f.kies(1, 0);
+    f.volgende(1, 1);
+    f.answer({ui::vbYes});
+    f.clickAll("ban");  // 21
+    QCOMPARE(s.lblWoorden->caption(), QString("2"));
+    QVERIFY(s.lblScore->isVisible());
+    QVERIFY(s.lblWoord->isVisible());
+    QCOMPARE(s.lblKansen->caption(), QString("5"));
+    QCOMPARE(s.lblResultaat->caption(), QString());
+    QCOMPARE(f.zichtbareLetters(), 26);
+    QVERIFY(!s.imgGalgje2->isVisible());
+    f.volgende(1, 0);
+    f.answer({ui::vbYes});
+    f.clickAll("zkermis");  // 16 + 21 + 4 = 41
+    QCOMPARE(s.lblScore->caption(), QString("41"));
+    QCOMPARE(s.lblWoorden->caption(), QString("3"));
+    QVERIFY(s.doorgaan());
+
+    f.events.clear();
+    f.answer({ui::vbYes});  // add to the board
+    f.clickAll("cdefg");
+    QCOMPARE(f.events, QStringList({"play MANWAH-geluid", "box " + kPrima}));
+    QCOMPARE(s.lblResultaat->caption(), QString("Sorry ! Je hebt het woord NIET gevonden !"));
+    QCOMPARE(s.lblResultaat2->caption(), QString("Het woord dat we zochten, was : banaan"));
+    QVERIFY(s.tmrFlash->isRunning());
+    QVERIFY(!s.doorgaan());
+    QVERIFY(!s.lblScore->isVisible());
+    // The series went in with W = 3 and its score; the lowest row is gone.
+    const auto rows = f.readSco();
+    QCOMPARE(rows.size(), 5);
+    QCOMPARE(rows[0], (games::ScoreRecord{"Nina", {3, 6, 41}}));
+    QCOMPARE(rows[4].score(game6::kScoreIndeling), 4.0);
+    // The table is shown, the game waits hidden with its timers running.
+    QVERIFY(s.scorebord());
+    QVERIFY(s.scorebord()->isVisible());
+    QVERIFY(!s.isVisible());
+    QVERIFY(s.tmrFlash->isRunning());
+    QVERIFY(f.nieuwWoordZichtbaar());
+    s.scorebord()->cmdSluiten_Click();
+    QVERIFY(s.isVisible());
+
+    for (int i = 0; i < 5; ++i) s.tmrFlash_Timer();
+    f.kies(1, 1);
+    QCOMPARE(s.lblWoorden->caption(), QString("1"));
+    QCOMPARE(s.lblScore->caption(), QString("0"));
+}
+
+void Game6SeriesTest::lostWordBlinksThenFreesNieuwWoord() {
+    Game6Fixture f;
+    auto& s = f.open();
+    f.kies(1, 0);
+    f.clickAll("cdefg");  // no file: 0 beats nothing
+    QCOMPARE(f.events, QStringList({"play MANWAH-geluid", "box " + kSorry}));
+    QCOMPARE(f.fx.dialogs.boxes.last().text,
+             QString("Je score van 0 punten was helaas\r\n\r\nNIET HOOG GENOEG\r\n\r\nom toe te "
+                     "voegen aan het scorebord."));
+    QVERIFY(!s.scorebord());
+    QVERIFY(!QFile::exists(f.scoPath()));
+    QCOMPARE(s.lblKansen->caption(), QString("0"));
+    QVERIFY(s.imgGalg[4]->isVisible());
+    QVERIFY(f.nieuwWoordZichtbaar());
+    QVERIFY(!f.nieuwWoordAan());
+
+    const QColor rood(0xFF, 0, 0), blauwgroen(0, 0x80, 0x80);
+    // The first step ran at once.
+    QCOMPARE(s.lblResultaat->foreColor(), blauwgroen);
+    QCOMPARE(s.lblResultaat2->foreColor(), rood);
+    s.tmrFlash_Timer();
+    QCOMPARE(s.lblResultaat->foreColor(), rood);
+    QCOMPARE(s.lblResultaat2->foreColor(), blauwgroen);
+    for (int i = 0; i < 3; ++i) s.tmrFlash_Timer();
+    QVERIFY(s.tmrFlash->isRunning());
+    QVERIFY(!f.nieuwWoordAan());
+    s.tmrFlash_Timer();  // the sixth step
+    QVERIFY(!s.tmrFlash->isRunning());
+    QCOMPARE(s.lblResultaat->caption(), kKiesInMenu);
+    QCOMPARE(s.lblResultaat->foreColor(), rood);
+    QVERIFY(!s.lblResultaat2->isVisible());
+    QVERIFY(f.nieuwWoordAan());
+}
+
+void Game6SeriesTest::hyphenWordCanOnlyBeLost() {
+    Game6Fixture f;
+    auto& s = f.open();
+    f.kies(1, 4);  // t-shir
+    QCOMPARE(s.lblWoord->caption(), QString("------"));
+    f.clickAll("tshir");
+    QCOMPARE(s.lblWoord->caption(), QString("t-shir"));
+    QVERIFY(f.fx.sound.played.isEmpty());
+    f.clickAll("abcde");
+    QCOMPARE(f.fx.sound.played, QList<QByteArray>{kManwah});
+}
+
+void Game6SeriesTest::missingOrShortListReturnsToOpening_data() {
+    QTest::addColumn<QByteArray>("list");  // "<geen>": no file
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << QByteArray("<geen>")
+                             << "Het bestand met woorden 'Data/G6woord3.dat' ontbreekt.\r\nKies "
+                                "een ander aantal letters.";
+    QTest::newRow("short") << wordList({"appelbol"}, 449)
+                           << "Het bestand met woorden 'Data/G6woord3.dat' bevat maar 449 van de "
+                              "450 woorden.\r\nKies een ander aantal letters.";
+}
+
+void Game6SeriesTest::missingOrShortListReturnsToOpening() {
+    QFETCH(QByteArray, list);
+    Game6Fixture f;
+    if (list != "<geen>") f.fx.paths.writeProgramFile("Data/G6woord3.dat", list);
+    auto& s = f.open();
+    f.kies(3, 0);
+    QCOMPARE(f.fx.dialogs.boxes.size(), 1);
+    QTEST(f.fx.dialogs.boxes[0].text, "message");
+    QCOMPARE(f.fx.dialogs.boxes[0].icon, ui::MsgIcon::Exclamation);
+    QVERIFY(s.imgGalgje->isVisible());
+    QVERIFY(s.lblMenu->isVisible());
+    QVERIFY(s.tmrMenu->isRunning());
+    QCOMPARE(f.zichtbareLetters(), 0);
+    QVERIFY(!s.lblWoord->isVisible());
+    QVERIFY(f.nieuwWoordZichtbaar());
+    QVERIFY(f.nieuwWoordAan());
+    // Another length plays.
+    f.kies(1, 0);
+    QCOMPARE(s.lblWoord->caption(), QString("------"));
+    QCOMPARE(f.zichtbareLetters(), 26);
+}
+
+void Game6SeriesTest::pointsTableMusicAndAfsluiten() {
+    Game6Fixture f;
+    auto& s = f.open();
+    f.kies(1, 0);
+    s.mnuPunten->trigger();
+    const auto box = f.fx.dialogs.boxes.last();
+    QCOMPARE(box.title, QString("  DE PUNTENVERDELING OP HET SCOREBORD."));
+    QCOMPARE(box.buttons, ui::MsgButtons::Ok);
+    QVERIFY(box.text.startsWith("Voor elk juist woord krijg je als punten"));
+    QCOMPARE(s.lblWoord->caption(), QString("------"));
+    s.mnuMuziek->trigger();
+    QCOMPARE(f.fx.menu.musicToggles, 1);
+    QSignalSpy unloaded(&s, &ui::Screen::unloaded);
+    s.mnuSluiten->trigger();
+    QCOMPARE(f.fx.menu.shown, 1);
+    QCOMPARE(unloaded.size(), 1);
+    QVERIFY(!QFile::exists(f.scoPath()));
+}
+
+QTEST_MAIN(Game6SeriesTest)
+#include "tst_game6_series.moc"
