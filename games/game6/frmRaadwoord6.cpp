@@ -1,6 +1,7 @@
 #include "games/game6/frmRaadwoord6.h"
 
 #include <QMenu>
+#include <cmath>
 
 #include "games/common/Blink.h"
 #include "games/common/Mask.h"
@@ -95,8 +96,11 @@ void frmRaadwoord6::BeginReeks() {
 }
 
 void frmRaadwoord6::PlaatsNiveau3() {
-    const QRect niveau = ui::twips(lblNiveau);
-    ui::moveTwips(lblNiveau3, niveau.left() + niveau.width() + 200, ui::twips(lblNiveau3).top());
+    // lblNiveau sizes itself to its text: its width is known in pixels only.
+    const double breedte =
+        lblNiveau->sizeHint().width() * ui::kTwipsPerPixel / ui::scaleOf(lblNiveau);
+    ui::moveTwips(lblNiveau3, ui::twips(lblNiveau).left() + int(std::lround(breedte)) + 200,
+                  ui::twips(lblNiveau3).top());
 }
 
 void frmRaadwoord6::VerbergGalg() {

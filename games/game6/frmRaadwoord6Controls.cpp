@@ -6,6 +6,12 @@
 #include "games/game6/frmRaadwoord6.h"
 #include "ui/Twips.h"
 
+// Outside any namespace, as the resource macro requires; the static library's own
+// initialiser would be dropped by the linker.
+static void laadLetterPlaatjes() {
+    Q_INIT_RESOURCE(letters6);
+}
+
 namespace game6 {
 namespace {
 
@@ -67,11 +73,11 @@ void frmRaadwoord6::maakSpeelveld() {
                            kDonkerblauw);
     lblNiveau = maakLabel(c, QString(), {9840, 3720, 0, 0}, kRood, kGetal);
     ui::setAutoSize(lblNiveau, true);
-    lblNiveau3 = maakLabel(c, QStringLiteral("letters"), {9840, 3840, 1215, 495}, kDonkerblauw);
+    lblNiveau3 = maakLabel(c, QStringLiteral("letters"), {9840, 3840, 1500, 495}, kDonkerblauw);
     lblWoord = maakLabel(c, QString(), {6360, 4440, 4215, 435}, kDonkerblauw, kTekst, true);
     lblKansen2 = maakLabel(c, QStringLiteral("je hebt nog"), {5760, 5040, 2055, 495}, kDonkerblauw);
     lblKansen = maakLabel(c, QStringLiteral("0"), {7800, 4920, 375, 495}, kRood, kGetal, true);
-    lblKansen3 = maakLabel(c, QStringLiteral("kansen"), {8280, 5040, 1215, 495}, kDonkerblauw);
+    lblKansen3 = maakLabel(c, QStringLiteral("kansen"), {8280, 5040, 1500, 495}, kDonkerblauw);
     lblResultaat = maakLabel(c, QString(), {1680, 5640, 9660, 555}, kRood);
     lblResultaat2 = maakLabel(c, QString(), {1680, 6120, 9660, 555}, kBlauwgroen);
     lblScore2 =
@@ -89,6 +95,7 @@ void frmRaadwoord6::maakSpeelveld() {
 
 // Rows of seven from the top right; the last row holds "v" to "z".
 void frmRaadwoord6::maakLetters() {
+    laadLetterPlaatjes();
     for (int k = 0; k < games::kLetterCount; ++k) {
         auto* letter = maakBeeld(canvas(), {5640 + 840 * (k % 7), 240 + 840 * (k / 7), 795, 795});
         letter->loadPicture(QStringLiteral(":/letters6/%1.png").arg(games::letterOf(k)));

@@ -1,6 +1,8 @@
 #include <QtTest>
 
+#include "games/common/ScoreTable.h"
 #include "games/game6/Punten.h"
+#include "games/game6/Scorebord.h"
 #include "games/game6/Woordenlijst.h"
 
 class Game6RulesTest : public QObject {
@@ -12,6 +14,7 @@ private slots:
     void wordList_data();
     void wordList();
     void levels();
+    void suppliedScoreFile();
 };
 
 void Game6RulesTest::points_data() {
@@ -118,6 +121,20 @@ void Game6RulesTest::levels() {
     QCOMPARE(game6::lijstMelding(missing, "Data/G6woord3.dat", 450),
              QString("Het bestand met woorden 'Data/G6woord3.dat' ontbreekt.\r\nKies een ander "
                      "aantal letters."));
+}
+
+// Five records, best first, that any good first series beats, written as the game writes them.
+void Game6RulesTest::suppliedScoreFile() {
+    QFile file(SUPPLIED_SCORES);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const auto records = games::readScoreRecords(bytes, game6::kScoreIndeling);
+    QCOMPARE(records.size(), 5);
+    QCOMPARE(games::printScoreRecords(records, game6::kScoreIndeling), bytes);
+    for (qsizetype i = 1; i < records.size(); ++i)
+        QVERIFY(records[i - 1].score(game6::kScoreIndeling) >=
+                records[i].score(game6::kScoreIndeling));
+    QVERIFY(records.last().score(game6::kScoreIndeling) < 21);
 }
 
 QTEST_MAIN(Game6RulesTest)

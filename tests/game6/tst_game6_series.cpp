@@ -72,9 +72,9 @@ void Game6SeriesTest::firstWordWithoutWrongLetterOffersScoreBoard() {
     QCOMPARE(s.lblScore->caption(), QString("0"));
     QCOMPARE(f.zichtbareLetters(), 26);
     QVERIFY(s.fraGeesten->isVisible());
-    // "letters" follows the length, 200 twips after it.
-    const QRect niveau = ui::twips(s.lblNiveau);
-    QCOMPARE(ui::twips(s.lblNiveau3).left(), niveau.left() + niveau.width() + 200);
+    // "letters" follows the length, further right for a longer number.
+    const int achterZes = ui::twips(s.lblNiveau3).left();
+    QVERIFY(achterZes > 9840 + 200 + 150);
 
     f.click('a');  // twice in the word, one click
     QCOMPARE(s.lblWoord->caption(), QString("-a-aa-"));
@@ -200,9 +200,11 @@ void Game6SeriesTest::lostAfterTwoFoundEndsSeriesAndChecks() {
     QVERIFY(s.isVisible());
 
     for (int i = 0; i < 5; ++i) s.tmrFlash_Timer();
-    f.kies(1, 1);
+    f.kies(5, 1);
     QCOMPARE(s.lblWoorden->caption(), QString("1"));
     QCOMPARE(s.lblScore->caption(), QString("0"));
+    QCOMPARE(s.lblNiveau->caption(), QString("10"));
+    QVERIFY(ui::twips(s.lblNiveau3).left() > 9840 + 200 + 300);
 }
 
 void Game6SeriesTest::lostWordBlinksThenFreesNieuwWoord() {

@@ -46,6 +46,51 @@ private slots:
         QTest::newRow("gallows") << "Galgje5.gif" << QByteArray("gif") << drawnSize(4545, 5760)
                                  << true;
         QTest::newRow("radio") << "radio.gif" << QByteArray("gif") << drawnSize(4185, 1080) << true;
+        QTest::newRow("series opening")
+            << "Galgje5.jpg" << QByteArray("jpeg") << drawnSize(12015, 8415) << false;
+        QTest::newRow("series field")
+            << "Galgje4.gif" << QByteArray("gif") << drawnSize(7860, 8295) << false;
+        QTest::newRow("series field, dusk")
+            << "Galgje4b.gif" << QByteArray("gif") << drawnSize(7860, 8295) << false;
+        QTest::newRow("stage 1") << "galg3d01.gif" << QByteArray("gif") << drawnSize(1605, 6075)
+                                 << true;
+        QTest::newRow("stage 5") << "galg3d05.gif" << QByteArray("gif") << drawnSize(1695, 6015)
+                                 << true;
+        QTest::newRow("word end") << "Galgje1.gif" << QByteArray("gif") << drawnSize(7485, 5700)
+                                  << true;
+        QTest::newRow("score table")
+            << "scores.gif" << QByteArray("gif") << drawnSize(11610, 8160) << false;
+    }
+
+    // The five stages of the series game's gallows stand at (2880, 1200), each at its own size;
+    // every part, once drawn, stays where it was, and a stage adds only its own part.
+    void gallowsStagesLineUp_data() {
+        QTest::addColumn<QPoint>("screen");
+        QTest::addColumn<int>("fromStage");  // the first stage showing it; 6: none
+        QTest::newRow("post") << QPoint(3120, 4000) << 1;
+        QTest::newRow("foot") << QPoint(3700, 6950) << 1;
+        QTest::newRow("beam") << QPoint(3800, 1680) << 2;
+        QTest::newRow("brace") << QPoint(3575, 2175) << 3;
+        QTest::newRow("rope") << QPoint(4080, 2600) << 4;
+        QTest::newRow("noose") << QPoint(4080, 3810) << 5;
+        QTest::newRow("inside the noose") << QPoint(4080, 3560) << 6;
+        QTest::newRow("beside the post") << QPoint(3700, 4000) << 6;
+    }
+
+    void gallowsStagesLineUp() {
+        QFETCH(QPoint, screen);
+        QFETCH(int, fromStage);
+        const QSize sizes[] = {
+            {1605, 6075}, {1635, 6075}, {1590, 6030}, {1575, 6045}, {1695, 6015}};
+        for (int stage = 1; stage <= 5; ++stage) {
+            const QImage image(beeld(QStringLiteral("galg3d0%1.gif").arg(stage)));
+            QVERIFY(!image.isNull());
+            const QSize twips = sizes[stage - 1];
+            const QPoint at(int((screen.x() - 2880) * image.width() / double(twips.width())),
+                            int((screen.y() - 1200) * image.height() / double(twips.height())));
+            QVERIFY2((qAlpha(image.pixel(at)) == 255) == (stage >= fromStage),
+                     qPrintable(QStringLiteral("stage %1").arg(stage)));
+        }
     }
 
     void readsBackAtItsSize() {

@@ -23,6 +23,8 @@ private slots:
         QTest::newRow("win") << "goed.wav";
         QTest::newRow("loss") << "fout.wav";
         QTest::newRow("long play") << "alarm.wav";
+        QTest::newRow("series word found") << "fanfare.wav";
+        QTest::newRow("series word lost") << "manwah.wav";
     }
 
     void effectIsAShortPlainWav() {

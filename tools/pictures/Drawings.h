@@ -14,4 +14,17 @@ void drawGallows(QPainter& p);     // Galgje5.gif, over the landscape, under the
 void drawRadio(QPainter& p);       // radio.gif, decoration under the letters
 void drawLogo(QPainter& p);        // the maker's logo
 
+// Game 6.
+void drawOpening6(QPainter& p);          // Galgje5.jpg, before a length is chosen
+void drawGallowsField(QPainter& p);      // Galgje4.gif, behind the gallows
+void drawGallowsFieldDusk(QPainter& p);  // Galgje4b.gif, the same after the first wrong letter
+void drawGallows3d1(QPainter& p);        // galg3d01.gif .. galg3d05.gif, the five stages
+void drawGallows3d2(QPainter& p);
+void drawGallows3d3(QPainter& p);
+void drawGallows3d4(QPainter& p);
+void drawGallows3d5(QPainter& p);
+void drawWordEnd6(QPainter& p);    // Galgje1.gif, where the letters stood when a word ends
+void drawScoreBoard(QPainter& p);  // scores.gif, behind the top-5 tables
+void drawLetter6(QPainter& p, int index);  // the letter pictures, 0 for "a"
+
 }  // namespace pictures

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "Drawings.h"
 #include "GifWriter.h"
@@ -25,7 +26,41 @@ const std::vector<Picture>& beeldPictures() {
         {"Galgje4.jpg", {4740, 6120}, Format::Jpeg, kFlat, drawLandscape},
         {"Galgje5.gif", {4545, 5760}, Format::Gif, kTransparent, drawGallows},
         {"radio.gif", {4185, 1080}, Format::Gif, kTransparent, drawRadio},
+        {"Galgje5.jpg", {12015, 8415}, Format::Jpeg, kFlat, drawOpening6},
+        {"Galgje4.gif", {7860, 8295}, Format::Gif, kGradient, drawGallowsField},
+        {"Galgje4b.gif", {7860, 8295}, Format::Gif, kGradient, drawGallowsFieldDusk},
+        {"galg3d01.gif", {1605, 6075}, Format::Gif, kTransparent, drawGallows3d1},
+        {"galg3d02.gif", {1635, 6075}, Format::Gif, kTransparent, drawGallows3d2},
+        {"galg3d03.gif", {1590, 6030}, Format::Gif, kTransparent, drawGallows3d3},
+        {"galg3d04.gif", {1575, 6045}, Format::Gif, kTransparent, drawGallows3d4},
+        {"galg3d05.gif", {1695, 6015}, Format::Gif, kTransparent, drawGallows3d5},
+        {"Galgje1.gif", {7485, 5700}, Format::Gif, kTransparent, drawWordEnd6},
+        {"scores.gif", {11610, 8160}, Format::Gif, kGradient, drawScoreBoard},
     };
+    return pictures;
+}
+
+namespace {
+
+template <int Letter>
+void drawLetter6At(QPainter& p) {
+    drawLetter6(p, Letter);
+}
+
+template <int... Letters>
+std::vector<Picture> letterPictures6(std::integer_sequence<int, Letters...>) {
+    return {Picture{QStringLiteral("letters6/%1.png").arg(QChar(char16_t(u'a' + Letters))),
+                    {795, 795},
+                    Format::Png,
+                    kFlat,
+                    drawLetter6At<Letters>}...};
+}
+
+}  // namespace
+
+const std::vector<Picture>& storedPictures() {
+    static const std::vector<Picture> pictures =
+        letterPictures6(std::make_integer_sequence<int, 26>());
     return pictures;
 }
 

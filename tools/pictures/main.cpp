@@ -1,5 +1,5 @@
 // Draws the pictures of the program's "Beeld" folder and the maker's logo.
-// Usage: raadwoord_pictures <Beeld folder> <logo PNG path>
+// Usage: raadwoord_pictures <Beeld folder> <logo PNG path> <folder of stored pictures>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -50,8 +50,8 @@ int main(int argc, char** argv) {
     // Text needs a font database, and that needs a platform; no display is required.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <Beeld folder> <logo PNG path>\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <Beeld folder> <logo PNG path> <stored folder>\n", argv[0]);
         return 2;
     }
     try {
@@ -62,6 +62,12 @@ int main(int argc, char** argv) {
         const QString logoPath = QString::fromLocal8Bit(argv[2]);
         QFileInfo(logoPath).dir().mkpath(".");
         make(pictures::logoPicture(), logoPath);
+        const QDir stored(QString::fromLocal8Bit(argv[3]));
+        for (const pictures::Picture& picture : pictures::storedPictures()) {
+            const QString path = stored.filePath(picture.fileName);
+            QFileInfo(path).dir().mkpath(".");
+            make(picture, path);
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "raadwoord_pictures: %s\n", error.what());
         return 1;

@@ -95,6 +95,76 @@ std::vector<Tone> alarmBell() {
     return tones;
 }
 
+// A trumpet fanfare: a call of repeated notes rising to a held chord.
+std::vector<Tone> fanfare() {
+    std::vector<Tone> tones;
+    struct Note {
+        double at, length, note;
+    };
+    constexpr double G4 = -2;
+    const Note call[] = {{0.00, 0.10, G4}, {0.12, 0.10, G4}, {0.24, 0.10, G4}, {0.36, 0.30, C5},
+                         {0.68, 0.14, G4}, {0.84, 0.14, C5}, {1.00, 0.55, E5}};
+    for (const Note& n : call)
+        tones.push_back({.start = n.at,
+                         .length = n.length,
+                         .fromHz = semitone(n.note),
+                         .wave = Wave::Saw,
+                         .volume = 0.6,
+                         .attack = 0.018,
+                         .release = 0.04,
+                         .vibratoHz = n.length > 0.3 ? 6.0 : 0.0,
+                         .vibratoCents = 12,
+                         .brightness = 0.6});
+    // The second trumpet holds the chord under the last note.
+    for (double note : {C5, G4 + 12})
+        tones.push_back({.start = 1.0,
+                         .length = 0.55,
+                         .fromHz = semitone(note),
+                         .wave = Wave::Saw,
+                         .volume = 0.28,
+                         .attack = 0.03,
+                         .release = 0.2,
+                         .brightness = 0.5});
+    return tones;
+}
+
+// A comic muted "wah-wah": two quick wahs, then a long one sliding down.
+std::vector<Tone> wahWah() {
+    std::vector<Tone> tones;
+    constexpr double F4 = -4, E4 = -5, A3 = -12;
+    tones.push_back({.start = 0.0,
+                     .length = 0.28,
+                     .fromHz = semitone(F4),
+                     .wave = Wave::Triangle,
+                     .volume = 0.7,
+                     .attack = 0.02,
+                     .release = 0.05,
+                     .brightness = 0.8,
+                     .wah = true});
+    tones.push_back({.start = 0.32,
+                     .length = 0.28,
+                     .fromHz = semitone(E4),
+                     .wave = Wave::Triangle,
+                     .volume = 0.7,
+                     .attack = 0.02,
+                     .release = 0.05,
+                     .brightness = 0.8,
+                     .wah = true});
+    tones.push_back({.start = 0.66,
+                     .length = 0.95,
+                     .fromHz = semitone(E4 - 1),
+                     .toHz = semitone(A3),
+                     .wave = Wave::Triangle,
+                     .volume = 0.7,
+                     .attack = 0.02,
+                     .release = 0.25,
+                     .vibratoHz = 7,
+                     .vibratoCents = 35,
+                     .brightness = 0.8,
+                     .wobbleHz = 4});
+    return tones;
+}
+
 }  // namespace
 
 const std::vector<Effect>& effects() {
@@ -106,6 +176,8 @@ const std::vector<Effect>& effects() {
          .speechAt = 0.8},
         {.fileName = "fout.wav", .seconds = 1.5, .tones = disappointment()},
         {.fileName = "alarm.wav", .seconds = 1.4, .tones = alarmBell()},
+        {.fileName = "fanfare.wav", .seconds = 1.6, .tones = fanfare()},
+        {.fileName = "manwah.wav", .seconds = 1.65, .tones = wahWah()},
     };
     return table;
 }

@@ -1,0 +1,20 @@
+Raadwoord
+ 2 
+ 6 
+ 37 
+Raadwoord
+ 1 
+ 10 
+ 29 
+Raadwoord
+ 1 
+ 8 
+ 23 
+Raadwoord
+ 1 
+ 7 
+ 21 
+Raadwoord
+ 1 
+ 7 
+ 17 
