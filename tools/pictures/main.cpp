@@ -1,8 +1,10 @@
-// Draws the pictures of the program's "Beeld" folder and the maker's logo, or the animations of
-// its "Beeld2" folder.
+// Draws the pictures of the program's "Beeld" folder and the maker's logo, the animations of
+// its "Beeld2" folder, or the desktop's icon.
 // Usage: raadwoord_pictures <Beeld folder> <logo PNG path>
 //        raadwoord_pictures --animations <Beeld2 folder>
+//        raadwoord_pictures --icons <icon folder>
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -13,6 +15,7 @@
 #include <exception>
 
 #include "Animations.h"
+#include "Icon.h"
 #include "Pictures.h"
 
 namespace {
@@ -65,6 +68,19 @@ void makeAnimations(const QDir& folder) {
         makeAnimation(animation, folder.filePath(animation.fileName));
 }
 
+// The desktop's icon, one PNG per size: <folder>/<N>.png.
+void writeIcons(const QString& folder) {
+    if (!QDir(folder).mkpath(".")) throw std::runtime_error("cannot create the icon folder");
+    for (int size : pictures::kIconSizes) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!pictures::renderIcon(size).save(&buffer, "PNG"))
+            throw std::runtime_error("cannot encode the icon");
+        write(QDir(folder).filePath(QStringLiteral("%1.png").arg(size)), bytes);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,11 +96,21 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (argc == 3 && qstrcmp(argv[1], "--icons") == 0) {
+        try {
+            writeIcons(QString::fromLocal8Bit(argv[2]));
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "raadwoord_pictures: %s\n", error.what());
+            return 1;
+        }
+        return 0;
+    }
     if (argc != 3) {
         std::fprintf(stderr,
                      "usage: %s <Beeld folder> <logo PNG path>\n"
-                     "       %s --animations <Beeld2 folder>\n",
-                     argv[0], argv[0]);
+                     "       %s --animations <Beeld2 folder>\n"
+                     "       %s --icons <icon folder>\n",
+                     argv[0], argv[0], argv[0]);
         return 2;
     }
     try {
