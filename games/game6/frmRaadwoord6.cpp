@@ -11,6 +11,7 @@
 #include "games/game6/Scorebord.h"
 #include "games/game6/Woordenlijst.h"
 #include "games/game6/frmScore1.h"
+#include "media/AnimGif.h"
 #include "media/LaadGeluid.h"
 #include "media/Paths.h"
 
@@ -324,7 +325,18 @@ void frmRaadwoord6::ToonScorebord() {
     hideScreen();
 }
 
+// The ghosts go on through the word, its end and the words after it, until the screen closes.
 void frmRaadwoord6::StartGeesten() {
+    const QString pad = media::beeld2Path(services_.paths, QStringLiteral("spoken.gif"));
+    // The load lets events run, so no tick may come in between.
+    tmrAnimGif->setEnabled(false);
+    if (media::LaadAnimGif(pad, imgAnimGif, services_.dialogs)) {
+        FrameNr = 0;
+        tmrAnimGif->setInterval(media::frameDelayMs(imgAnimGif[0]));
+        tmrAnimGif->setEnabled(true);
+        // The first ghost shows at once rather than after its own delay.
+        imgAnimGif[0]->show();
+    }
     fraGeesten->show();
 }
 
@@ -379,6 +391,8 @@ void frmRaadwoord6::tmrFlash_Timer() {
     ZetNieuwWoordAan(true);
 }
 
-void frmRaadwoord6::tmrAnimGif_Timer() {}
+void frmRaadwoord6::tmrAnimGif_Timer() {
+    media::tmrAnimGif_Timer(imgAnimGif, FrameNr, *tmrAnimGif);
+}
 
 }  // namespace game6

@@ -10,6 +10,7 @@
 #include "games/game6/Scorebord.h"
 #include "games/game6/Woordenlijst.h"
 #include "games/game6/frmRaadwoord6.h"
+#include "tests/animgif/TinyGif.h"
 
 namespace game6test {
 
@@ -51,6 +52,10 @@ struct Game6Fixture {
         fx.paths.writeProgramFile("Data/G6woord5.dat", wordList(kTien, 349));
         fx.paths.writeProgramFile("Geluid/fanfare.wav", kFanfare);
         fx.paths.writeProgramFile("Geluid/manwah.wav", kManwah);
+        fx.paths.writeProgramFile(
+            "Beeld2/spoken.gif",
+            tinygif::build(
+                {{.delayCs = 10}, {.delayCs = 20, .colour = 2}, {.delayCs = 30, .colour = 3}}));
         fx.menu.name = QStringLiteral("Nina");
         fx.sound.onPlay = [this](const QByteArray& image) {
             events << QStringLiteral("play ") + QString::fromLatin1(image);

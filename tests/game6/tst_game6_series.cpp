@@ -19,6 +19,8 @@ private slots:
     void missingOrShortListReturnsToOpening_data();
     void missingOrShortListReturnsToOpening();
     void pointsTableMusicAndAfsluiten();
+    void ghostsFromTheFirstWordOn();
+    void missingGhostsLeaveTheGameGoing();
 };
 
 void Game6SeriesTest::screenMenuAndOpening() {
@@ -303,6 +305,47 @@ void Game6SeriesTest::pointsTableMusicAndAfsluiten() {
     QCOMPARE(f.fx.menu.shown, 1);
     QCOMPARE(unloaded.size(), 1);
     QVERIFY(!QFile::exists(f.scoPath()));
+}
+
+void Game6SeriesTest::ghostsFromTheFirstWordOn() {
+    Game6Fixture f;
+    auto& s = f.open();
+    QVERIFY(!s.tmrAnimGif->isRunning());
+    f.kies(1, 0);
+    QVERIFY(s.fraGeesten->isVisible());
+    QCOMPARE(s.imgAnimGif.ubound(), 2);
+    QVERIFY(s.tmrAnimGif->isRunning());
+    QCOMPARE(s.tmrAnimGif->interval(), 100);
+    QVERIFY(s.imgAnimGif[0]->isVisible());
+    s.tmrAnimGif_Timer();
+    QCOMPARE(s.FrameNr, 1);
+    QVERIFY(s.imgAnimGif[1]->isVisible());
+    QVERIFY(!s.imgAnimGif[0]->isVisible());
+    QCOMPARE(s.tmrAnimGif->interval(), 200);
+    // On through the word's end, and behind the table.
+    f.answer({ui::vbNo, ui::vbNo});
+    f.clickAll("ban");
+    QVERIFY(s.tmrAnimGif->isRunning());
+    s.mnuScores->trigger();
+    QVERIFY(s.tmrAnimGif->isRunning());
+    s.tmrAnimGif_Timer();
+    s.tmrAnimGif_Timer();
+    QCOMPARE(s.FrameNr, 0);
+    QVERIFY(s.imgAnimGif[0]->isVisibleTo(s.fraGeesten));
+    QVERIFY(f.fx.dialogs.boxes.size() == 2);
+}
+
+void Game6SeriesTest::missingGhostsLeaveTheGameGoing() {
+    Game6Fixture f;
+    QVERIFY(QFile::remove(f.fx.paths.programFolder() + "/Beeld2/spoken.gif"));
+    auto& s = f.open();
+    f.kies(1, 0);
+    QCOMPARE(f.fx.dialogs.boxes.size(), 1);  // the loader's own message
+    QVERIFY(!s.tmrAnimGif->isRunning());
+    QCOMPARE(s.lblWoord->caption(), QString("------"));
+    f.answer({ui::vbNo, ui::vbNo});
+    f.clickAll("ban");
+    QCOMPARE(s.lblScore->caption(), QString("21"));
 }
 
 QTEST_MAIN(Game6SeriesTest)

@@ -33,11 +33,27 @@ WordListRules game2Rules() {
     return r;
 }
 
+// Game 6's lists by length: exactly the count the game reads, every word of the list's length,
+// letters a to z only (a letter picture stands for each).
+WordListRules game6Rules(int length, int count) {
+    WordListRules r;
+    r.readAs = ReadAs::Items;
+    r.minCount = count;
+    r.maxCount = count;
+    r.minLength = length;
+    r.maxLength = length;
+    r.letters = Letters::Lower;
+    return r;
+}
+
 // One row per kind of word list; add a row when a new list gets its own rules.
 const std::vector<NamedRules>& table() {
     static const std::vector<NamedRules> rows{
-        {"game1", game1Rules()},
-        {"game2", game2Rules()},
+        {"game1", game1Rules()},           {"game2", game2Rules()},
+        {"game6-6", game6Rules(6, 225)},   {"game6-7", game6Rules(7, 544)},
+        {"game6-8", game6Rules(8, 450)},   {"game6-9", game6Rules(9, 517)},
+        {"game6-10", game6Rules(10, 349)}, {"game6-11", game6Rules(11, 282)},
+        {"game6-12", game6Rules(12, 134)},
     };
     return rows;
 }
