@@ -72,6 +72,18 @@ private slots:
                                   << true;
         QTest::newRow("score table")
             << "scores.gif" << QByteArray("gif") << drawnSize(11610, 8160) << false;
+        QTest::newRow("game 2 opening")
+            << "Galgje2.jpg" << QByteArray("jpeg") << drawnSize(12015, 8415) << false;
+        QTest::newRow("game 2 meadow")
+            << "Galgje9.jpg" << QByteArray("jpeg") << drawnSize(5655, 6225) << false;
+        QTest::newRow("game 2 plants")
+            << "planten.gif" << QByteArray("gif") << drawnSize(2445, 915) << true;
+        QTest::newRow("game 2 flowers")
+            << "bloemen.gif" << QByteArray("gif") << drawnSize(1005, 7815) << true;
+        for (int n = 1; n <= 6; ++n)
+            QTest::newRow(qPrintable(QStringLiteral("train %1").arg(n)))
+                << QStringLiteral("trein%1b.gif").arg(n) << QByteArray("gif") << drawnSize(585, 450)
+                << true;
     }
 
     // The five stages of the series game's gallows stand at (2880, 1200), each at its own size;
@@ -103,18 +115,6 @@ private slots:
             QVERIFY2((qAlpha(image.pixel(at)) == 255) == (stage >= fromStage),
                      qPrintable(QStringLiteral("stage %1").arg(stage)));
         }
-        QTest::newRow("game 2 opening")
-            << "Galgje2.jpg" << QByteArray("jpeg") << drawnSize(12015, 8415) << false;
-        QTest::newRow("game 2 meadow")
-            << "Galgje9.jpg" << QByteArray("jpeg") << drawnSize(5655, 6225) << false;
-        QTest::newRow("game 2 plants")
-            << "planten.gif" << QByteArray("gif") << drawnSize(2445, 915) << true;
-        QTest::newRow("game 2 flowers")
-            << "bloemen.gif" << QByteArray("gif") << drawnSize(1005, 7815) << true;
-        for (int n = 1; n <= 6; ++n)
-            QTest::newRow(qPrintable(QStringLiteral("train %1").arg(n)))
-                << QStringLiteral("trein%1b.gif").arg(n) << QByteArray("gif") << drawnSize(585, 450)
-                << true;
     }
 
     void readsBackAtItsSize() {

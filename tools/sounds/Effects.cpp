@@ -163,6 +163,9 @@ std::vector<Tone> wahWah() {
                      .vibratoCents = 35,
                      .brightness = 0.8,
                      .wobbleHz = 4});
+    return tones;
+}
+
 // A bright rising jingle on a glockenspiel: a quick run up the scale and a ringing top chord.
 std::vector<Tone> jingle() {
     std::vector<Tone> tones;
