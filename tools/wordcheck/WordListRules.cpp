@@ -22,10 +22,23 @@ WordListRules game1Rules() {
     return r;
 }
 
+WordListRules game3Rules() {
+    WordListRules r;
+    r.readAs = ReadAs::Items;
+    r.minCount = 300;
+    r.maxCount = 500;  // the game holds no more
+    r.minLength = 2;
+    r.maxLength = 12;  // one box per character
+    r.letters = Letters::Upper;
+    r.extraChars = QStringLiteral(" ");  // between two words
+    return r;
+}
+
 // One row per kind of word list; add a row when a new list gets its own rules.
-const std::array<NamedRules, 1>& table() {
-    static const std::array<NamedRules, 1> rows{{
+const std::array<NamedRules, 2>& table() {
+    static const std::array<NamedRules, 2> rows{{
         {"game1", game1Rules()},
+        {"game3", game3Rules()},
     }};
     return rows;
 }
