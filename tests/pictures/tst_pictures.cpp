@@ -46,6 +46,18 @@ private slots:
         QTest::newRow("gallows") << "Galgje5.gif" << QByteArray("gif") << drawnSize(4545, 5760)
                                  << true;
         QTest::newRow("radio") << "radio.gif" << QByteArray("gif") << drawnSize(4185, 1080) << true;
+        QTest::newRow("game 3 opening")
+            << "Galgje6.jpg" << QByteArray("jpeg") << drawnSize(12015, 8415) << false;
+        QTest::newRow("game 3 friend")
+            << "Galgje2.gif" << QByteArray("gif") << drawnSize(1050, 1440) << true;
+        QTest::newRow("keyboard") << "toetsenbord4.jpg" << QByteArray("jpeg")
+                                  << drawnSize(12015, 4455) << false;
+        QTest::newRow("word strip")
+            << "Galgje6.gif" << QByteArray("gif") << drawnSize(6750, 1500) << false;
+        for (const char* face : {"smiley1", "smiley2", "smiley3", "smiley3b", "smiley3c",
+                                 "smiley3d", "smiley3e", "smiley3f", "smiley3g"})
+            QTest::newRow(face) << QString(face) + ".gif" << QByteArray("gif")
+                                << drawnSize(585, 675) << true;
     }
 
     void readsBackAtItsSize() {
@@ -86,6 +98,57 @@ private slots:
         QVERIFY(!image.isNull());
         const QPoint at = galgje5Pixel(image, screen.x(), screen.y());
         QCOMPARE(qAlpha(image.pixel(at)) == 255, opaque);
+    }
+
+    // Game 3 lays its keys over the keyboard picture (placed at (0, 3960)): every key stands on
+    // a pale cap, and the strip where the instructions go stays dark.
+    void keyboardCapsLieUnderTheKeys() {
+        const QImage image(beeld("toetsenbord4.jpg"));
+        QVERIFY(!image.isNull());
+        const auto at = [&](int screenX, int screenY) {
+            return QColor(image.pixel(int(screenX * image.width() / 12015.0),
+                                      int((screenY - 3960) * image.height() / 4455.0)));
+        };
+        struct Row {
+            int top, left, keys;
+        };
+        for (const Row row : {Row{5400, 1440, 11}, Row{6000, 1560, 12}, Row{6600, 1800, 11}}) {
+            for (int i = 0; i < row.keys; ++i) {
+                const int x = row.left + 600 * i;
+                // Just outside the key on its left and below it: the cap's rim shows there.
+                for (const QPoint rim :
+                     {QPoint(x - 20, row.top + 250), QPoint(x + 250, row.top + 515)}) {
+                    const QColor c = at(rim.x(), rim.y());
+                    QVERIFY2(
+                        c.lightness() > 170 && c.red() > c.blue(),
+                        qPrintable(QStringLiteral("no cap at (%1, %2)").arg(rim.x()).arg(rim.y())));
+                }
+            }
+        }
+        for (int x = 600; x < 11400; x += 700) QVERIFY(at(x, 4400).lightness() < 80);
+    }
+
+    // The hint blinks in yellow and green at (360, 480) on game 3's opening picture.
+    void openingHintStaysReadable() {
+        const QImage image(beeld("Galgje6.jpg"));
+        QVERIFY(!image.isNull());
+        const auto luminance = [](QColor c) {
+            const auto lin = [](double v) {
+                v /= 255;
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * lin(c.red()) + 0.7152 * lin(c.green()) + 0.0722 * lin(c.blue());
+        };
+        const double green = luminance(QColor(0x00, 0xFF, 0x00));
+        const double yellow = luminance(QColor(0xFF, 0xFF, 0x00));
+        for (int x = 360; x < 6000; x += 400)
+            for (int y = 480; y < 900; y += 100) {
+                const QColor under(image.pixel(int(x * image.width() / 12015.0),
+                                               int(y * image.height() / 8415.0)));
+                const double l = luminance(under);
+                QVERIFY2((std::min(green, yellow) + 0.05) / (l + 0.05) >= 3.0,
+                         qPrintable(QStringLiteral("too light at (%1, %2)").arg(x).arg(y)));
+            }
     }
 
     void logoIsStoredInTheProgram() {
