@@ -10,8 +10,9 @@ namespace {
 const QString kNaamVraag =
     QStringLiteral("Tik even je naam in.\r\n\r\nNiet meer dan 15 letters invullen a.u.b.");
 
+// Game 3 carries two blanks before its number.
 QString gameTitle(int n) {
-    return QStringLiteral("   RAADWOORD %1").arg(n);
+    return QStringLiteral("   RAADWOORD%1%2").arg(n == 3 ? "  " : " ").arg(n);
 }
 
 // The description labels not hidden, by game number.
