@@ -29,5 +29,18 @@ void drawSmiley3d(QPainter& p);
 void drawSmiley3e(QPainter& p);
 void drawSmiley3f(QPainter& p);
 void drawSmiley3g(QPainter& p);  // the word lost: dizzy
+void drawTrainOpening(QPainter& p);   // Galgje2.jpg, game 2 before a level is chosen
+void drawWaitingMeadow(QPainter& p);  // Galgje9.jpg, game 2's gallows frame before a wrong letter
+void drawPlantBorder(QPainter& p);    // planten.gif, the six plant strips of game 2
+void drawFlowerColumn(QPainter& p);   // bloemen.gif, the column of flowers of game 2
+// trein1b.gif .. trein3b.gif run left, trein4b.gif .. trein6b.gif run right.
+void drawTrainLeft1(QPainter& p);
+void drawTrainLeft2(QPainter& p);
+void drawTrainLeft3(QPainter& p);
+void drawTrainRight1(QPainter& p);
+void drawTrainRight2(QPainter& p);
+void drawTrainRight3(QPainter& p);
+// The steam train in its own 585 x 450 twips, facing right; frame 0 to 2.
+void steamTrain(QPainter& p, int frame);
 
 }  // namespace pictures
