@@ -25,6 +25,8 @@ private slots:
         QTest::newRow("long play") << "alarm.wav";
         QTest::newRow("series word found") << "fanfare.wav";
         QTest::newRow("series word lost") << "manwah.wav";
+        QTest::newRow("game 3 won") << "yahoo.wav";
+        QTest::newRow("game 3 lost") << "kreet.wav";
         QTest::newRow("game 2 won") << "toon.wav";
         QTest::newRow("game 2 lost") << "uhoh.wav";
     }

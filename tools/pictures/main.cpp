@@ -1,6 +1,6 @@
 // Draws the pictures of the program's "Beeld" folder, the maker's logo and the pictures stored
 // with the screens, the animations of its "Beeld2" folder, or the desktop's icon.
-// Usage: raadwoord_pictures <Beeld folder> <logo PNG path> <folder of stored pictures>
+// Usage: raadwoord_pictures <Beeld folder> <logo PNG path>
 //        raadwoord_pictures --animations <Beeld2 folder>
 //        raadwoord_pictures --icons <icon folder>
 
@@ -105,9 +105,9 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (argc != 4) {
+    if (argc != 3) {
         std::fprintf(stderr,
-                     "usage: %s <Beeld folder> <logo PNG path> <stored folder>\n"
+                     "usage: %s <Beeld folder> <logo PNG path>\n"
                      "       %s --animations <Beeld2 folder>\n"
                      "       %s --icons <icon folder>\n",
                      argv[0], argv[0], argv[0]);
@@ -121,9 +121,8 @@ int main(int argc, char** argv) {
         const QString logoPath = QString::fromLocal8Bit(argv[2]);
         QFileInfo(logoPath).dir().mkpath(".");
         make(pictures::logoPicture(), logoPath);
-        const QDir stored(QString::fromLocal8Bit(argv[3]));
         for (const pictures::Picture& picture : pictures::storedPictures()) {
-            const QString path = stored.filePath(picture.fileName);
+            const QString path = QFileInfo(logoPath).dir().filePath(picture.fileName);
             QFileInfo(path).dir().mkpath(".");
             make(picture, path);
         }

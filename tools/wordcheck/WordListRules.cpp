@@ -22,6 +22,18 @@ WordListRules game1Rules() {
     return r;
 }
 
+WordListRules game3Rules() {
+    WordListRules r;
+    r.readAs = ReadAs::Items;
+    r.minCount = 300;
+    r.maxCount = 500;  // the game holds no more
+    r.minLength = 2;
+    r.maxLength = 12;  // one box per character
+    r.letters = Letters::Upper;
+    r.extraChars = QStringLiteral(" ");  // between two words
+    return r;
+}
+
 // Game 2's 24 category lists: words of 5 to 12 letters a to z, which the letter labels can find.
 WordListRules game2Rules() {
     WordListRules r;
@@ -49,10 +61,15 @@ WordListRules game6Rules(int length, int count) {
 // One row per kind of word list; add a row when a new list gets its own rules.
 const std::vector<NamedRules>& table() {
     static const std::vector<NamedRules> rows{
-        {"game1", game1Rules()},           {"game2", game2Rules()},
-        {"game6-6", game6Rules(6, 225)},   {"game6-7", game6Rules(7, 544)},
-        {"game6-8", game6Rules(8, 450)},   {"game6-9", game6Rules(9, 517)},
-        {"game6-10", game6Rules(10, 349)}, {"game6-11", game6Rules(11, 282)},
+        {"game1", game1Rules()},
+        {"game2", game2Rules()},
+        {"game3", game3Rules()},
+        {"game6-6", game6Rules(6, 225)},
+        {"game6-7", game6Rules(7, 544)},
+        {"game6-8", game6Rules(8, 450)},
+        {"game6-9", game6Rules(9, 517)},
+        {"game6-10", game6Rules(10, 349)},
+        {"game6-11", game6Rules(11, 282)},
         {"game6-12", game6Rules(12, 134)},
     };
     return rows;
