@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
 #include <QtTest>
@@ -47,6 +48,8 @@ private slots:
         QTest::newRow("win") << "goed.wav";
         QTest::newRow("loss") << "fout.wav";
         QTest::newRow("long play") << "alarm.wav";
+        QTest::newRow("game 2 won") << "toon.wav";
+        QTest::newRow("game 2 lost") << "uhoh.wav";
     }
 
     void effectIsAShortPlainWav() {
@@ -95,7 +98,10 @@ private slots:
     void effectsShareOneLoudnessAndFadeOut() {
         QStringList report;
         double quietest = 0, loudest = -100;
-        for (const QString file : {"goed.wav", "fout.wav", "alarm.wav"}) {
+        const QStringList effects =
+            QDir(QStringLiteral(RAADWOORD_GELUID_DIR)).entryList({"*.wav"}, QDir::Files);
+        QVERIFY(effects.contains("goed.wav"));
+        for (const QString& file : effects) {
             const Level level = measure(file);
             report << QStringLiteral("%1: %2 dBFS RMS, tail %3 of peak")
                           .arg(file)
