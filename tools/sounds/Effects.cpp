@@ -287,7 +287,7 @@ const std::vector<Effect>& effects() {
          .speech = "Goed zo!",
          .speechAt = 0.8},
         {.fileName = "fout.wav", .seconds = 1.5, .tones = disappointment()},
-        {.fileName = "alarm.wav", .seconds = 1.4, .tones = alarmBell()},
+        {.fileName = "alarm.wav", .seconds = 1.42, .tones = alarmBell()},
         {.fileName = "fanfare.wav", .seconds = 1.6, .tones = fanfare()},
         {.fileName = "manwah.wav", .seconds = 1.65, .tones = wahWah()},
         {.fileName = "yahoo.wav",
