@@ -13,6 +13,7 @@ packages=(
     openbox xdotool
     wdutch
     libbenchmark-dev
+    desktop-file-utils appstream dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,7 @@
 #include "WordListRules.h"
 
 #include <QStringList>
-#include <array>
+#include <vector>
 
 namespace wordcheck {
 
@@ -22,11 +22,23 @@ WordListRules game1Rules() {
     return r;
 }
 
+// Game 2's 24 category lists: words of 5 to 12 letters a to z, which the letter labels can find.
+WordListRules game2Rules() {
+    WordListRules r;
+    r.readAs = ReadAs::Items;
+    r.minCount = 40;
+    r.minLength = 5;
+    r.maxLength = 12;
+    r.letters = Letters::Lower;
+    return r;
+}
+
 // One row per kind of word list; add a row when a new list gets its own rules.
-const std::array<NamedRules, 1>& table() {
-    static const std::array<NamedRules, 1> rows{{
+const std::vector<NamedRules>& table() {
+    static const std::vector<NamedRules> rows{
         {"game1", game1Rules()},
-    }};
+        {"game2", game2Rules()},
+    };
     return rows;
 }
 
