@@ -46,7 +46,8 @@ QStringList openScreens() {
     QStringList titles;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* s = qobject_cast<ui::Screen*>(w);
-        if (s && s->isVisible() && !qobject_cast<app::frmMenu*>(w)) titles << s->windowTitle();
+        if (s && s->isVisible() && !qobject_cast<app::frmMenu*>(w))
+            titles << s->windowTitle().simplified();
     }
     return titles;
 }
@@ -164,14 +165,14 @@ void MenuTest::doubleClickOpensOneScreen_data() {
     QTest::addColumn<QStringList>("open");  // the screens open afterwards
     QTest::addColumn<int>("names");         // name boxes shown
     QTest::newRow("game button, help ticked")
-        << "game 2" << QStringList{"  HULP  BIJ  RAADWOORD 2"} << 0;
+        << "game 2" << QStringList{"HULP BIJ RAADWOORD 2"} << 0;
     QTest::newRow("game button, help cleared") << "game 1 direct" << QStringList{gameTitle(1)} << 0;
     QTest::newRow("game button with a name box")
         << "game 6 direct" << QStringList{gameTitle(6)} << 1;
     QTest::newRow("help's Sluiten") << "help 3" << QStringList{gameTitle(3)} << 0;
     QTest::newRow("INFO VELMO") << "info"
-                                << QStringList{"   VELMO - Uw partner in educatieve software"} << 0;
-    QTest::newRow("menu's Sluiten") << "farewell" << QStringList{"   RAADWOORD"} << 0;
+                                << QStringList{"VELMO - Uw partner in educatieve software"} << 0;
+    QTest::newRow("menu's Sluiten") << "farewell" << QStringList{"RAADWOORD"} << 0;
 }
 
 // Only one screen is open at a time, however fast the player clicks.
