@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -58,6 +59,8 @@ protected:
     // Every key pressed on the screen or one of its controls, as a character code.
     // Return true to swallow the key.
     virtual bool Form_KeyPress(int keyAscii);
+    // Inside Form_KeyPress: whether the key is a repeat of a key held down.
+    bool keyIsAutoRepeat() const { return keyRepeats_; }
     // The pointer moves over the bare background of the screen.
     virtual void Form_MouseMove() {}
     // The same, with the pointer's place on the canvas in twips (outside it when the pointer
@@ -85,7 +88,10 @@ private:
     bool maximised_ = false;  // shown with showScreen
     QSize laidOutArea_;       // what relayout() last laid out
     QSize laidOutDesign_;
+    // The key on its way up from the focused control, and the control it last reached.
     const QKeyEvent* lastKey_ = nullptr;
+    QPointer<QWidget> lastKeyAt_;
+    bool keyRepeats_ = false;
 };
 
 }  // namespace ui
