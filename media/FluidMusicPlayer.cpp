@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "media/MusicLevel.h"
+
 namespace media {
 namespace {
 
@@ -25,9 +27,6 @@ void silenceLibraries() {
         fluid_set_log_function(level, nullptr, nullptr);
     snd_lib_error_set_handler(silentAlsa);
 }
-
-// 2 dB below FluidSynth's usual gain of 0.2.
-const double kGain = 0.2 * std::pow(10.0, -2.0 / 20.0);
 
 constexpr std::array kDeviceDrivers{"pulseaudio", "alsa"};
 
@@ -157,7 +156,7 @@ private:
     bool makeSynth() {
         settings_ = new_fluid_settings();
         if (!settings_) return false;
-        fluid_settings_setnum(settings_, "synth.gain", kGain);
+        fluid_settings_setnum(settings_, "synth.gain", kMusicGain);
         synth_ = new_fluid_synth(settings_);
         return synth_ != nullptr;
     }
