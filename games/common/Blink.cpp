@@ -5,7 +5,11 @@
 namespace games {
 
 QColor blinkColor(QColor current) {
-    return current == kBlinkBlue ? kBlinkRed : kBlinkBlue;
+    return alternateColor(current, kBlinkBlue, kBlinkRed);
+}
+
+QColor alternateColor(QColor current, QColor first, QColor second) {
+    return current == first ? second : first;
 }
 
 void blink(ui::Label* label) {

@@ -15,6 +15,8 @@ inline const QColor kBlinkBlue(0x00, 0x00, 0xC0);
 
 // Red after dark blue; dark blue after anything else.
 QColor blinkColor(QColor current);
+// `second` after `first`; `first` after anything else.
+QColor alternateColor(QColor current, QColor first, QColor second);
 void blink(ui::Label* label);
 
 }  // namespace games
