@@ -1,6 +1,8 @@
 // Draws the pictures of the program's "Beeld" folder and the maker's logo.
 // Usage: raadwoord_pictures <Beeld folder> <logo PNG path>
+//        raadwoord_pictures --icons <icon folder>
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "Icon.h"
 #include "Pictures.h"
 
 namespace {
@@ -44,12 +47,34 @@ void make(const pictures::Picture& picture, const QString& path) {
                 static_cast<long long>(bytes.size()), static_cast<long long>(clock.elapsed()));
 }
 
+// The desktop's icon, one PNG per size: <folder>/<N>.png.
+void writeIcons(const QString& folder) {
+    if (!QDir(folder).mkpath(".")) throw std::runtime_error("cannot create the icon folder");
+    for (int size : pictures::kIconSizes) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!pictures::renderIcon(size).save(&buffer, "PNG"))
+            throw std::runtime_error("cannot encode the icon");
+        write(QDir(folder).filePath(QStringLiteral("%1.png").arg(size)), bytes);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // Text needs a font database, and that needs a platform; no display is required.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--icons") == 0) {
+        try {
+            writeIcons(QString::fromLocal8Bit(argv[2]));
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "raadwoord_pictures: %s\n", error.what());
+            return 1;
+        }
+        return 0;
+    }
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s <Beeld folder> <logo PNG path>\n", argv[0]);
         return 2;

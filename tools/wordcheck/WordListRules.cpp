@@ -1,7 +1,7 @@
 #include "WordListRules.h"
 
 #include <QStringList>
-#include <array>
+#include <vector>
 
 namespace wordcheck {
 
@@ -22,6 +22,17 @@ WordListRules game1Rules() {
     return r;
 }
 
+// Game 2's 24 category lists: words of 5 to 12 letters a to z, which the letter labels can find.
+WordListRules game2Rules() {
+    WordListRules r;
+    r.readAs = ReadAs::Items;
+    r.minCount = 40;
+    r.minLength = 5;
+    r.maxLength = 12;
+    r.letters = Letters::Lower;
+    return r;
+}
+
 // Game 7 reads its three lists as lines, one level each: 7 or 8, 9 or 10, 11 or 12 letters.
 WordListRules game7Rules(int minLength, int maxLength) {
     WordListRules r;
@@ -34,13 +45,14 @@ WordListRules game7Rules(int minLength, int maxLength) {
 }
 
 // One row per kind of word list; add a row when a new list gets its own rules.
-const std::array<NamedRules, 4>& table() {
-    static const std::array<NamedRules, 4> rows{{
+const std::vector<NamedRules>& table() {
+    static const std::vector<NamedRules> rows{
         {"game1", game1Rules()},
+        {"game2", game2Rules()},
         {"game7-level1", game7Rules(7, 8)},
         {"game7-level2", game7Rules(9, 10)},
         {"game7-level3", game7Rules(11, 12)},
-    }};
+    };
     return rows;
 }
 
