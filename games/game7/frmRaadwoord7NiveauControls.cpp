@@ -126,10 +126,10 @@ void frmRaadwoord7Niveau::maakLabels() {
                                kDonkerblauw, kMidden);
     lblWoordTonen = maakVakLabel(c, QString(), woordVak, kRood, kGroot, Qt::AlignHCenter);
 
-    lblKansen2 = maakLabel(c, QStringLiteral("Je hebt nog"), 6240, 1260, kDonkerblauw, kMidden);
+    lblKansen2 = maakLabel(c, QStringLiteral("Je hebt nog"), 5880, 1260, kDonkerblauw, kMidden);
     lblKansen =
         maakVakLabel(c, QString(), {8040, 1220, 600, 540}, kDonkerrood, kGroot, Qt::AlignHCenter);
-    lblKansen3 = maakLabel(c, QStringLiteral("kansen over !"), 8760, 1260, kDonkerblauw, kMidden);
+    lblKansen3 = maakLabel(c, QStringLiteral("kansen over !"), 8640, 1260, kDonkerblauw, kMidden);
     lblAntwoord =
         maakVakLabel(c, QStringLiteral("je hebt het woord gevonden !"),
                      {kRechtsLinks, 1220, kRechtsBreed, 540}, kRood, kGroot, Qt::AlignRight);
@@ -197,7 +197,8 @@ void frmRaadwoord7Niveau::maakKnoppen() {
     cmdKiezen->hide();
     fraKiezen = new ui::Frame(c, QString(), kAchtergrond);
     fraKiezen->setFlat(true);
-    fraKiezen->setStyleSheet(QStringLiteral("QGroupBox { border: none; }"));
+    fraKiezen->setStyleSheet(QStringLiteral("QGroupBox { border: none; background-color: %1; }")
+                                 .arg(kAchtergrond.name()));
     ui::setTwips(fraKiezen, 1200, 6360, 855, 615);
 }
 

@@ -25,6 +25,8 @@ private slots:
         QTest::newRow("long play") << "alarm.wav";
         QTest::newRow("game 2 won") << "toon.wav";
         QTest::newRow("game 2 lost") << "uhoh.wav";
+        QTest::newRow("game 7 found") << "yipee.wav";
+        QTest::newRow("game 7 lost") << "lach3.wav";
     }
 
     void effectIsAShortPlainWav() {
