@@ -59,7 +59,7 @@ void frmRaadwoord7::Form_Load() {
 }
 
 void frmRaadwoord7::Timer1_Timer() {
-    lblMenu->setForeColor(games::alternateColor(lblMenu->foreColor(), kGeel, kGroen));
+    lblMenu->setForeColor(games::blinkColor(lblMenu->foreColor(), kGeel, kGroen));
 }
 
 void frmRaadwoord7::mnuNiveau_Click(int niveau) {

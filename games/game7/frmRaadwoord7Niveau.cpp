@@ -111,7 +111,7 @@ void frmRaadwoord7Niveau::KleurLettersGeel() {
 }
 
 void frmRaadwoord7Niveau::Timer1_Timer() {
-    cmdStarten->setBackColor(games::alternateColor(cmdStarten->backColor(), kGroen, kGeel));
+    cmdStarten->setBackColor(games::blinkColor(cmdStarten->backColor(), kGroen, kGeel));
 }
 
 void frmRaadwoord7Niveau::cmdStarten_Click() {

@@ -96,6 +96,60 @@ std::vector<Tone> alarmBell() {
     return tones;
 }
 
+// "Joepie!": a bouncy jingle up the major scale with a sparkle, under the spoken cheer.
+std::vector<Tone> joepieJingle() {
+    std::vector<Tone> tones;
+    const double run[] = {C5, E5, G5, C6, G5, C6};
+    for (int i = 0; i < 6; ++i)
+        tones.push_back({.start = i * 0.09,
+                         .length = i == 5 ? 0.5 : 0.14,
+                         .fromHz = semitone(run[i]),
+                         .wave = Wave::Square,
+                         .volume = 0.35,
+                         .attack = 0.005,
+                         .release = i == 5 ? 0.2 : 0.05,
+                         .vibratoHz = i == 5 ? 6.0 : 0.0,
+                         .vibratoCents = i == 5 ? 18.0 : 0.0,
+                         .brightness = 0.4});
+    for (int i = 0; i < 5; ++i)
+        tones.push_back({.start = 0.5 + i * 0.07,
+                         .length = 0.12,
+                         .fromHz = semitone(C7 + 4 * i),
+                         .wave = Wave::Sine,
+                         .volume = 0.2,
+                         .attack = 0.003,
+                         .release = 0.06,
+                         .decay = 10});
+    return tones;
+}
+
+// A comic cry: a slide whistle falling fast, then a little wobbly "boing" at the bottom.
+std::vector<Tone> comicCry() {
+    return {
+        {.start = 0,
+         .length = 0.6,
+         .fromHz = 1400,
+         .toHz = 260,
+         .wave = Wave::Triangle,
+         .volume = 0.8,
+         .attack = 0.01,
+         .release = 0.08,
+         .vibratoHz = 9,
+         .vibratoCents = 40},
+        {.start = 0.62,
+         .length = 0.4,
+         .fromHz = 180,
+         .toHz = 120,
+         .wave = Wave::Sine,
+         .volume = 0.9,
+         .attack = 0.004,
+         .release = 0.15,
+         .decay = 5,
+         .vibratoHz = 14,
+         .vibratoCents = 90},
+    };
+}
+
 // A bright rising jingle on a glockenspiel: a quick run up the scale and a ringing top chord.
 std::vector<Tone> jingle() {
     std::vector<Tone> tones;
@@ -131,32 +185,26 @@ std::vector<Tone> jingle() {
     return tones;
 }
 
-// "Oh-oh": two sung notes a minor third apart, the second falling away, the vowel shaped by
-// closing the brightness at both ends of each note.
+// "Oh-oh": two soft sung notes a minor third apart under the spoken words, the second falling
+// away. Without a voice they carry the sound alone.
 std::vector<Tone> uhOh() {
-    std::vector<Tone> tones;
-    tones.push_back({.start = 0.0,
-                     .length = 0.26,
-                     .fromHz = semitone(G4),
-                     .wave = Wave::Saw,
-                     .volume = 0.7,
-                     .attack = 0.025,
-                     .release = 0.06,
-                     .brightness = 0.4,
-                     .wah = true});
-    tones.push_back({.start = 0.32,
-                     .length = 0.55,
-                     .fromHz = semitone(E4),
-                     .toHz = semitone(E4 - 1.5),
-                     .wave = Wave::Saw,
-                     .volume = 0.7,
-                     .attack = 0.03,
-                     .release = 0.2,
-                     .vibratoHz = 5.5,
-                     .vibratoCents = 20,
-                     .brightness = 0.4,
-                     .wah = true});
-    return tones;
+    return {{.start = 0.0,
+             .length = 0.3,
+             .fromHz = semitone(G4),
+             .wave = Wave::Triangle,
+             .volume = 0.7,
+             .attack = 0.03,
+             .release = 0.08},
+            {.start = 0.36,
+             .length = 0.48,
+             .fromHz = semitone(E4),
+             .toHz = semitone(E4 - 1.5),
+             .wave = Wave::Triangle,
+             .volume = 0.7,
+             .attack = 0.03,
+             .release = 0.2,
+             .vibratoHz = 5.5,
+             .vibratoCents = 20}};
 }
 
 // "Jippie!": a slide whistle whooping up, then a sparkle on top.
@@ -223,11 +271,21 @@ const std::vector<Effect>& effects() {
          .speechAt = 0.8},
         {.fileName = "fout.wav", .seconds = 1.5, .tones = disappointment()},
         {.fileName = "alarm.wav", .seconds = 1.4, .tones = alarmBell()},
+        {.fileName = "yahoo.wav",
+         .seconds = 1.0,
+         .tones = joepieJingle(),
+         .speech = "Joepie!",
+         .speechAt = 0.05},
+        {.fileName = "kreet.wav",
+         .seconds = 1.05,
+         .tones = comicCry(),
+         .speech = "Oei!",
+         .speechAt = 0.05},
         {.fileName = "toon.wav", .seconds = 1.15, .tones = jingle()},
         {.fileName = "uhoh.wav",
-         .seconds = 0.9,
+         .seconds = 0.85,
          .tones = uhOh(),
-         .speech = "o-oh",
+         .speech = "oh, oh",
          .speechAt = 0.0},
         {.fileName = "yipee.wav",
          .seconds = 0.6,
