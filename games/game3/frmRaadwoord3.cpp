@@ -94,7 +94,7 @@ QList<QWidget*> frmRaadwoord3::lichaam() const {
 }
 
 void frmRaadwoord3::VerbergVeld() {
-    for (ui::Label* toets : lblLetter) toets->hide();
+    games::hideAllLetterLabels(lblLetter);
     for (ui::Label* toets : lblLeeg) toets->hide();
     for (QWidget* w : veld()) w->hide();
     for (QWidget* w : lichaam()) w->hide();
@@ -154,7 +154,8 @@ void frmRaadwoord3::NieuwWoord() {
     ToonStreepjes();
     lblHelp->setCaption(
         Woord.isEmpty()
-            ? QStringLiteral("Er zijn geen woorden om te zoeken: het bestand G3woord1.dat is leeg.")
+            ? QStringLiteral(
+                  "Er zijn geen woorden om te zoeken: controleer het bestand G3woord1.dat.")
             : QStringLiteral(
                   "Klik op de toetsen van de afbeelding - of gebruik het 'echte' toetsenbord."));
     Shape2->show();
@@ -275,7 +276,7 @@ void frmRaadwoord3::WoordNietGevonden() {
 
 void frmRaadwoord3::EindeRonde() {
     Timer2->setEnabled(true);
-    for (ui::Label* toets : lblLetter) toets->hide();
+    games::hideAllLetterLabels(lblLetter);
     for (ui::Label* toets : lblLeeg) toets->hide();
     lblHelp->setCaption(
         QStringLiteral("Klik op de N van je 'echte' toetsenbord voor een nieuw woord."));
@@ -319,11 +320,6 @@ void frmRaadwoord3::ToetsGetypt(int keyAscii) {
     }
     const int hoofdletter = keyAscii >= 'a' ? keyAscii - 'a' + 'A' : keyAscii;
     lblLetter_Click(hoofdletter - 'A');
-}
-
-void frmRaadwoord3::lblLetter_MouseMove(int index) {
-    for (ui::Label* toets : lblLetter) toets->setForeColor(kGeel);
-    lblLetter[index]->setForeColor(kPaars);
 }
 
 void frmRaadwoord3::mnuNieuw_Click() {

@@ -7,7 +7,7 @@
 
 #include "app/Services.h"
 #include "games/common/KeyQueue.h"
-#include "games/common/LetterButtons.h"
+#include "games/common/LetterLabels.h"
 #include "ui/Controls.h"
 #include "ui/Image.h"
 #include "ui/Line.h"
@@ -33,7 +33,6 @@ public:
     void mnuMuziek_Click();
     void mnuSluiten_Click();
     void lblLetter_Click(int index);
-    void lblLetter_MouseMove(int index);
     void Timer1_Timer();
     void Timer2_Timer();
 
@@ -52,7 +51,7 @@ public:
 
     // The keyboard.
     ui::Image* imgToetsenbord = nullptr;
-    std::array<ui::Label*, games::kLetterCount> lblLetter{};
+    games::LetterLabels lblLetter{};      // "A" .. "Z"; the one under the pointer turns purple
     std::array<ui::Label*, 8> lblLeeg{};  // lblLeeg1 .. lblLeeg8
     ui::Label* lblHelp = nullptr;
 

@@ -4,7 +4,6 @@
 
 #include "games/game3/Toetsenbord.h"
 #include "games/game3/frmRaadwoord3.h"
-#include "ui/Events.h"
 #include "ui/Twips.h"
 
 namespace game3 {
@@ -16,6 +15,7 @@ const QColor kDonkerrood(0xC0, 0x00, 0x00);
 const QColor kGeel(0xFF, 0xFF, 0x00);
 const QColor kToetsBlauw(0x00, 0x00, 0xFF);
 const QColor kLegeToetsBlauw(0x00, 0x00, 0xC0);
+const QColor kPaars(0xFF, 0x00, 0xFF);
 
 const ui::FontSpec kArial18{QStringLiteral("Arial"), 18, true};
 const ui::FontSpec kToetsLetter{QStringLiteral("Arial"), 20.25, true};
@@ -43,12 +43,18 @@ ui::Label* maakVakje(QWidget* parent, const QString& caption, const QRect& twips
     return label;
 }
 
-ui::Label* maakToets(QWidget* parent, const QString& caption, QPoint at, QColor back) {
-    auto* toets =
-        maakVakje(parent, caption, QRect(at, QSize(kToetsMaat, kToetsMaat)), kGeel, kToetsLetter);
-    toets->setBackColor(back);
+// A key: its letter in the middle, a thin border round it.
+void maakToetsRand(ui::Label* toets) {
+    toets->setAlignment(Qt::AlignCenter);
     toets->setFrameStyle(QFrame::Box | QFrame::Plain);
     toets->setLineWidth(1);
+}
+
+ui::Label* maakLegeToets(QWidget* parent, QPoint at) {
+    auto* toets =
+        maakVakje(parent, QString(), QRect(at, QSize(kToetsMaat, kToetsMaat)), kGeel, kToetsLetter);
+    toets->setBackColor(kLegeToetsBlauw);
+    maakToetsRand(toets);
     return toets;
 }
 
@@ -77,15 +83,13 @@ void frmRaadwoord3::maakToetsenbord() {
     ui::setFont(lblHelp, {QStringLiteral("Arial"), 15.75, true});
     ui::setTwips(lblHelp, 360, 4200, 11415, 420);
 
-    for (int i = 0; i < games::kLetterCount; ++i) {
-        lblLetter[i] = maakToets(c, games::letterOf(i).toUpper(), letterToets(i), kToetsBlauw);
-        lblLetter[i]->setCursor(Qt::PointingHandCursor);
-        QObject::connect(lblLetter[i], &ui::Label::clicked, this,
-                         [this, i] { lblLetter_Click(i); });
-        ui::onMouseMove(lblLetter[i], [this, i] { lblLetter_MouseMove(i); });
-    }
-    for (int n = 1; n <= kLegeToetsen; ++n)
-        lblLeeg[n - 1] = maakToets(c, QString(), legeToets(n), kLegeToetsBlauw);
+    // The letter keys light up in purple under the pointer.
+    const games::LetterLabelStyle stijl{kToetsLetter, kGeel, kToetsBlauw, kPaars, true};
+    lblLetter = games::makeLetterLabels(
+        c, stijl, [](int i) { return QRect(letterToets(i), QSize(kToetsMaat, kToetsMaat)); },
+        [this](int i) { lblLetter_Click(i); });
+    for (ui::Label* toets : lblLetter) maakToetsRand(toets);
+    for (int n = 1; n <= kLegeToetsen; ++n) lblLeeg[n - 1] = maakLegeToets(c, legeToets(n));
 }
 
 void frmRaadwoord3::maakWoordvak() {

@@ -134,8 +134,8 @@ void face(QPainter& p, const Mood& m) {
         drop(p, kCentre + QPointF(side * 110, 10), 28, QColor(0x7C, 0xC8, 0xFF));
     }
     if (m.eyes == Eyes::Dizzy) {
-        star(p, kCentre + QPointF(-190, -275), 48, QColor(0xFF, 0xA5, 0x20));
-        star(p, kCentre + QPointF(200, -265), 40, QColor(0xFF, 0xA5, 0x20));
+        star(p, kCentre + QPointF(-185, -240), 46, QColor(0xFF, 0xA5, 0x20));
+        star(p, kCentre + QPointF(190, -232), 40, QColor(0xFF, 0xA5, 0x20));
     }
 }
 
