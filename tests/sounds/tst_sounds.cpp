@@ -54,6 +54,8 @@ private slots:
         QTest::newRow("game 3 lost") << "kreet.wav";
         QTest::newRow("game 2 won") << "toon.wav";
         QTest::newRow("game 2 lost") << "uhoh.wav";
+        QTest::newRow("game 7 found") << "yipee.wav";
+        QTest::newRow("game 7 lost") << "lach3.wav";
     }
 
     void effectIsAShortPlainWav() {

@@ -277,6 +277,59 @@ std::vector<Tone> uhOh() {
              .vibratoCents = 20}};
 }
 
+// "Jippie!": a slide whistle whooping up, then a sparkle on top.
+std::vector<Tone> whoop() {
+    std::vector<Tone> tones;
+    tones.push_back({.start = 0.0,
+                     .length = 0.32,
+                     .fromHz = 520,
+                     .toHz = 1560,
+                     .wave = Wave::Triangle,
+                     .volume = 0.6,
+                     .attack = 0.02,
+                     .release = 0.06,
+                     .vibratoHz = 9,
+                     .vibratoCents = 18});
+    const double sparkle[] = {27, 31, 34, 39};  // C7 E7 G7 C8
+    for (int i = 0; i < 4; ++i)
+        tones.push_back({.start = 0.3 + i * 0.06,
+                         .length = 0.3,
+                         .fromHz = semitone(sparkle[i]),
+                         .wave = Wave::Sine,
+                         .volume = 0.22,
+                         .attack = 0.003,
+                         .release = 0.1,
+                         .decay = 9});
+    return tones;
+}
+
+// A comic laugh: "ha-ha-ha-ha-ha", each "ha" a breath and a wah, tumbling down in pitch.
+std::vector<Tone> laugh() {
+    std::vector<Tone> tones;
+    constexpr int kHas = 6;
+    for (int i = 0; i < kHas; ++i) {
+        const double at = i * 0.17;
+        const double pitch = semitone(5 - i * 1.6);  // from D5 downwards
+        tones.push_back({.start = at,
+                         .length = 0.05,
+                         .wave = Wave::Noise,
+                         .volume = 0.12,
+                         .attack = 0.005,
+                         .release = 0.03});
+        tones.push_back({.start = at + 0.02,
+                         .length = 0.13,
+                         .fromHz = pitch * 1.04,
+                         .toHz = pitch * 0.94,
+                         .wave = Wave::Saw,
+                         .volume = 0.75,
+                         .attack = 0.012,
+                         .release = 0.04,
+                         .brightness = 0.6,
+                         .wah = true});
+    }
+    return tones;
+}
+
 }  // namespace
 
 const std::vector<Effect>& effects() {
@@ -306,6 +359,12 @@ const std::vector<Effect>& effects() {
          .tones = uhOh(),
          .speech = "oh, oh",
          .speechAt = 0.0},
+        {.fileName = "yipee.wav",
+         .seconds = 0.6,
+         .tones = whoop(),
+         .speech = "jippie!",
+         .speechAt = 0.45},
+        {.fileName = "lach3.wav", .seconds = 1.15, .tones = laugh()},
     };
     return table;
 }
