@@ -35,6 +35,7 @@ const std::vector<Picture>& beeldPictures() {
         {"trein4b.gif", {585, 450}, Format::Gif, kTransparent, drawTrainRight1},
         {"trein5b.gif", {585, 450}, Format::Gif, kTransparent, drawTrainRight2},
         {"trein6b.gif", {585, 450}, Format::Gif, kTransparent, drawTrainRight3},
+        {"Galgje7.jpg", {12015, 8415}, Format::Jpeg, kFlat, drawHalloweenScene},
     };
     return pictures;
 }

@@ -1,5 +1,8 @@
 #include "Effects.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace sounds {
 namespace {
 
@@ -159,6 +162,117 @@ std::vector<Tone> uhOh() {
     return tones;
 }
 
+// Applause: many hands clapping at their own moments, swelling and dying away, over the hiss
+// of the crowd.
+std::vector<Tone> applause() {
+    std::vector<Tone> tones;
+    std::uint32_t dice = 12345;
+    auto next = [&dice] {
+        dice = dice * 1664525u + 1013904223u;
+        return double(dice >> 8) / double(1u << 24);
+    };
+    constexpr double kLength = 1.7;
+    for (int i = 0; i < 420; ++i) {
+        const double at = next() * (kLength - 0.1);
+        // Most claps come in the first second; the rest thin out towards the end.
+        const double swell = at < 0.15 ? 0.4 + 4 * at : std::max(0.45, 1.0 - (at - 1.0) / 1.3);
+        tones.push_back({.start = at,
+                         .length = 0.1,
+                         .wave = Wave::Noise,
+                         .volume = (0.1 + 0.06 * next()) * swell,
+                         .attack = 0.001,
+                         .release = 0.02,
+                         .decay = 22});
+    }
+    tones.push_back({.start = 0,
+                     .length = kLength,
+                     .wave = Wave::Noise,
+                     .volume = 0.05,
+                     .attack = 0.2,
+                     .release = 0.9});
+    return tones;
+}
+
+// A comic spooky laugh: a long low "mwa" and a run of "ha"s tumbling down, each with a wobble.
+std::vector<Tone> spookyLaugh() {
+    std::vector<Tone> tones;
+    tones.push_back({.start = 0.0,
+                     .length = 0.34,
+                     .fromHz = semitone(-17),
+                     .toHz = semitone(-10),
+                     .wave = Wave::Saw,
+                     .volume = 0.75,
+                     .attack = 0.04,
+                     .release = 0.08,
+                     .vibratoHz = 7,
+                     .vibratoCents = 35,
+                     .brightness = 0.5,
+                     .wah = true});
+    const double steps[] = {-7, -8, -10, -12, -14};
+    for (int i = 0; i < 5; ++i) {
+        const double at = 0.4 + i * 0.17;
+        // The breath of the "h".
+        tones.push_back({.start = at,
+                         .length = 0.04,
+                         .wave = Wave::Noise,
+                         .volume = 0.08,
+                         .attack = 0.01,
+                         .release = 0.02});
+        tones.push_back({.start = at + 0.02,
+                         .length = 0.13,
+                         .fromHz = semitone(steps[i]),
+                         .toHz = semitone(steps[i] - 1),
+                         .wave = Wave::Saw,
+                         .volume = 0.7,
+                         .attack = 0.015,
+                         .release = 0.05,
+                         .vibratoHz = 9,
+                         .vibratoCents = 40,
+                         .brightness = 0.55,
+                         .wah = true});
+    }
+    return tones;
+}
+
+// A cartoon bump before the "Au!".
+std::vector<Tone> bump() {
+    return {{.start = 0,
+             .length = 0.16,
+             .fromHz = 260,
+             .toHz = 110,
+             .wave = Wave::Triangle,
+             .volume = 0.8,
+             .attack = 0.002,
+             .release = 0.05,
+             .decay = 14}};
+}
+
+// A camera's shutter: a sharp tick, the blades, and a second softer tick; short, because it
+// sounds on every key.
+std::vector<Tone> cameraClick() {
+    std::vector<Tone> tones;
+    // After the 5 ms fade-in, so the first tick is heard whole.
+    for (auto [at, volume] : {std::pair{0.008, 0.9}, {0.062, 0.55}}) {
+        tones.push_back({.start = at,
+                         .length = 0.035,
+                         .wave = Wave::Noise,
+                         .volume = volume,
+                         .attack = 0.0005,
+                         .release = 0.01,
+                         .decay = 110});
+        tones.push_back({.start = at,
+                         .length = 0.03,
+                         .fromHz = 2400,
+                         .toHz = 1600,
+                         .wave = Wave::Sine,
+                         .volume = volume * 0.5,
+                         .attack = 0.0005,
+                         .release = 0.01,
+                         .decay = 120});
+    }
+    return tones;
+}
+
 }  // namespace
 
 const std::vector<Effect>& effects() {
@@ -176,6 +290,10 @@ const std::vector<Effect>& effects() {
          .tones = uhOh(),
          .speech = "o-oh",
          .speechAt = 0.0},
+        {.fileName = "applaus2.wav", .seconds = 1.75, .tones = applause()},
+        {.fileName = "lach.wav", .seconds = 1.3, .tones = spookyLaugh()},
+        {.fileName = "auw.wav", .seconds = 0.2, .tones = bump(), .speech = "Au!", .speechAt = 0.1},
+        {.fileName = "cameraclick.wav", .seconds = 0.11, .tones = cameraClick()},
     };
     return table;
 }
