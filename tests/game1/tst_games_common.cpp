@@ -3,6 +3,7 @@
 #include "Fakes.h"
 #include "games/common/Blink.h"
 #include "games/common/LetterButtons.h"
+#include "games/common/LetterLabels.h"
 #include "games/common/Mask.h"
 #include "games/common/WordDraw.h"
 #include "ui/Controls.h"
@@ -17,6 +18,7 @@ private slots:
     void maskShowsMarksAndFillsLetters();
     void blinkColor();
     void letterPlaces();
+    void letterLabelsLightUnderThePointer();
 };
 
 void GamesCommonTest::drawWord_data() {
@@ -113,6 +115,49 @@ void GamesCommonTest::letterPlaces() {
     QCOMPARE(buttons[13]->backColor(), QColor(Qt::green));
     buttons[3]->click();
     QCOMPARE(clicked, QList<int>{3});
+}
+
+// Onto a label: it takes the highlight and every other returns to rest. Off the labels: nothing
+// changes until the owner resets them.
+void GamesCommonTest::letterLabelsLightUnderThePointer() {
+    QWidget parent;
+    QList<int> clicked;
+    const QColor rest(0, 0, 0x80), lit(0, 0, 0xFF);
+    const games::LetterLabelStyle style{{}, rest, QColor(), lit, true};
+    const auto labels = games::makeLetterLabels(
+        &parent, style, [](int i) { return QRect(i * 300, 0, 255, 495); },
+        [&](int i) { clicked << i; });
+    parent.show();
+    QCOMPARE(labels[0]->text(), QString("A"));
+    QCOMPARE(labels[25]->text(), QString("Z"));
+    QCOMPARE(ui::twips(labels[2]), QRect(600, 0, 255, 495));
+
+    auto move = [](QWidget* w) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    auto litOnes = [&] {
+        QList<int> on;
+        for (int i = 0; i < 26; ++i)
+            if (labels[i]->foreColor() == lit) on << i;
+        return on;
+    };
+    move(labels[4]);
+    QCOMPARE(litOnes(), QList<int>{4});
+    move(labels[7]);
+    QCOMPARE(litOnes(), QList<int>{7});
+    move(&parent);
+    QCOMPARE(litOnes(), QList<int>{7});
+    games::resetLetterColours(labels, rest);
+    QCOMPARE(litOnes(), QList<int>{});
+
+    QTest::mouseClick(labels[9], Qt::LeftButton);
+    QCOMPARE(clicked, QList<int>{9});
+    games::hideAllLetterLabels(labels);
+    QVERIFY(labels[9]->isHidden());
+    games::showAllLetterLabels(labels);
+    QVERIFY(!labels[9]->isHidden());
 }
 
 QTEST_MAIN(GamesCommonTest)

@@ -84,6 +84,7 @@ void Game2ScreenTest::openingState() {
     QVERIFY(!s.mnuNieuw->isEnabled());
 
     QVERIFY(s.imgGalgje->isVisible());
+    QVERIFY(s.imgGalgje->picture().isNull());  // no pictures in this folder: empty, no fault
     QVERIFY(s.lblMenu->isVisible());
     QCOMPARE(s.lblMenu->text(), QString("Maak je keuze bij 'Nieuw woord' in het menu."));
     QCOMPARE(ui::twips(s.lblMenu).topLeft(), QPoint(240, 720));
