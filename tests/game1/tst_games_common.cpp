@@ -2,6 +2,7 @@
 
 #include "Fakes.h"
 #include "games/common/Blink.h"
+#include "games/common/KeyQueue.h"
 #include "games/common/LetterButtons.h"
 #include "games/common/LetterLabels.h"
 #include "games/common/Mask.h"
@@ -18,6 +19,7 @@ private slots:
     void maskShowsMarksAndFillsLetters();
     void blinkColor();
     void letterPlaces();
+    void keysWaitTheirTurn();
     void letterLabelsLightUnderThePointer();
 };
 
@@ -97,6 +99,12 @@ void GamesCommonTest::blinkColor() {
     label.setForeColor(red);
     games::blink(&label);
     QCOMPARE(label.foreColor(), blue);
+
+    // A pair of its own: the first after anything else, the second after the first.
+    const QColor green(0, 0xFF, 0), yellow(0xFF, 0xFF, 0);
+    QCOMPARE(games::blinkColor(blue, green, yellow), green);
+    QCOMPARE(games::blinkColor(green, green, yellow), yellow);
+    QCOMPARE(games::blinkColor(yellow, green, yellow), green);
 }
 
 void GamesCommonTest::letterPlaces() {
@@ -115,6 +123,43 @@ void GamesCommonTest::letterPlaces() {
     QCOMPARE(buttons[13]->backColor(), QColor(Qt::green));
     buttons[3]->click();
     QCOMPARE(clicked, QList<int>{3});
+}
+
+// A key that arrives while another is handled, or while a hold lasts, waits its turn: each is
+// handled once, in the order typed, never inside another.
+void GamesCommonTest::keysWaitTheirTurn() {
+    QStringList log;
+    games::KeyQueue* queue = nullptr;
+    games::KeyQueue keys([&](int key) {
+        log << QStringLiteral("begin %1").arg(QChar(key));
+        if (key == 'a') queue->press('b');  // typed while 'a' is being handled
+        if (key == 'c') {
+            const games::KeyQueue::Hold sound(*queue);
+            queue->press('d');
+            queue->press('e');
+            log << QStringLiteral("sound over");
+        }
+        log << QStringLiteral("end %1").arg(QChar(key));
+    });
+    queue = &keys;
+
+    keys.press('a');
+    QCOMPARE(log, (QStringList{"begin a", "end a", "begin b", "end b"}));
+    log.clear();
+    keys.press('c');
+    QCOMPARE(log, (QStringList{"begin c", "sound over", "end c", "begin d", "end d", "begin e",
+                               "end e"}));
+    QCOMPARE(keys.waiting(), 0);
+    QVERIFY(!keys.busy());
+
+    // A hold outside any key: the keys come when it ends.
+    log.clear();
+    {
+        const games::KeyQueue::Hold sound(keys);
+        keys.press('x');
+        QVERIFY(log.isEmpty());
+    }
+    QCOMPARE(log, (QStringList{"begin x", "end x"}));
 }
 
 // Onto a label: it takes the highlight and every other returns to rest. Off the labels: nothing

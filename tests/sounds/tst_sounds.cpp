@@ -25,6 +25,8 @@ private slots:
         QTest::newRow("win") << "goed.wav" << 0.3 << 2.0;
         QTest::newRow("loss") << "fout.wav" << 0.3 << 2.0;
         QTest::newRow("long play") << "alarm.wav" << 0.3 << 2.0;
+        QTest::newRow("game 3 won") << "yahoo.wav" << 0.3 << 2.0;
+        QTest::newRow("game 3 lost") << "kreet.wav" << 0.3 << 2.0;
         QTest::newRow("game 2 won") << "toon.wav" << 0.3 << 2.0;
         QTest::newRow("game 2 lost") << "uhoh.wav" << 0.3 << 2.0;
         QTest::newRow("game 4 applause") << "applaus2.wav" << 0.3 << 2.0;

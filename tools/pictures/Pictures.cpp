@@ -36,6 +36,26 @@ const std::vector<Picture>& beeldPictures() {
         {"trein5b.gif", {585, 450}, Format::Gif, kTransparent, drawTrainRight2},
         {"trein6b.gif", {585, 450}, Format::Gif, kTransparent, drawTrainRight3},
         {"Galgje7.jpg", {12015, 8415}, Format::Jpeg, kFlat, drawHalloweenScene},
+        {"Galgje6.jpg", {12015, 8415}, Format::Jpeg, kFlat, drawKeyboardScene},
+        {"Galgje2.gif", {1050, 1440}, Format::Gif, kTransparent, drawKeyboardFriend},
+        {"toetsenbord4.jpg", {12015, 4455}, Format::Jpeg, kFlat, drawKeyboard},
+        {"Galgje6.gif", {6750, 1500}, Format::Gif, kGradient, drawWordStrip},
+        {"smiley1.gif", {585, 675}, Format::Gif, kTransparent, drawSmiley1},
+        {"smiley2.gif", {585, 675}, Format::Gif, kTransparent, drawSmiley2},
+        {"smiley3.gif", {585, 675}, Format::Gif, kTransparent, drawSmiley3},
+        {"smiley3b.gif", {585, 675}, Format::Gif, kTransparent, drawSmiley3b},
+        {"smiley3c.gif", {585, 675}, Format::Gif, kTransparent, drawSmiley3c},
+        {"smiley3d.gif", {585, 675}, Format::Gif, kTransparent, drawSmiley3d},
+        {"smiley3e.gif", {585, 675}, Format::Gif, kTransparent, drawSmiley3e},
+        {"smiley3f.gif", {585, 675}, Format::Gif, kTransparent, drawSmiley3f},
+        {"smiley3g.gif", {585, 675}, Format::Gif, kTransparent, drawSmiley3g},
+    };
+    return pictures;
+}
+
+const std::vector<Picture>& storedPictures() {
+    static const std::vector<Picture> pictures{
+        {"tekst.png", {1725, 780}, Format::Png, kFlat, drawSpeechBubble},
     };
     return pictures;
 }
