@@ -295,28 +295,28 @@ std::vector<Tone> bump() {
              .decay = 14}};
 }
 
-// A camera's shutter: a sharp tick, the blades, and a second softer tick; short, because it
-// sounds on every key.
+// A camera's shutter: the blades opening and closing, two short rasps with a bright tick at
+// the front of each; short, because it sounds on every key.
 std::vector<Tone> cameraClick() {
     std::vector<Tone> tones;
     // After the 5 ms fade-in, so the first tick is heard whole.
-    for (auto [at, volume] : {std::pair{0.008, 0.9}, {0.062, 0.55}}) {
+    for (auto [at, volume] : {std::pair{0.008, 0.9}, {0.06, 0.7}}) {
         tones.push_back({.start = at,
-                         .length = 0.035,
+                         .length = 0.042,
                          .wave = Wave::Noise,
                          .volume = volume,
-                         .attack = 0.0005,
-                         .release = 0.01,
-                         .decay = 110});
+                         .attack = 0.002,
+                         .release = 0.012,
+                         .decay = 18});
         tones.push_back({.start = at,
-                         .length = 0.03,
+                         .length = 0.025,
                          .fromHz = 2400,
-                         .toHz = 1600,
+                         .toHz = 1700,
                          .wave = Wave::Sine,
-                         .volume = volume * 0.5,
-                         .attack = 0.0005,
+                         .volume = volume * 0.4,
+                         .attack = 0.001,
                          .release = 0.01,
-                         .decay = 120});
+                         .decay = 60});
     }
     return tones;
 }
