@@ -57,6 +57,8 @@ private slots:
         QTest::newRow("game 4 applause") << "applaus2.wav" << 0.3 << 2.0;
         QTest::newRow("game 4 laugh") << "lach.wav" << 0.3 << 2.0;
         QTest::newRow("game 4 ouch") << "auw.wav" << 0.2 << 2.0;
+        QTest::newRow("game 7 found") << "yipee.wav" << 0.3 << 2.0;
+        QTest::newRow("game 7 lost") << "lach3.wav" << 0.3 << 2.0;
         // Heard on every key press, so it must never hold the keys up for long.
         QTest::newRow("game 4 click") << "cameraclick.wav" << 0.03 << 0.15;
     }

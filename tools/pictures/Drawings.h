@@ -45,4 +45,18 @@ void drawHalloweenScene(QPainter& p);  // Galgje7.jpg, game 4 before the first w
 // The steam train in its own 585 x 450 twips, facing right; frame 0 to 2.
 void steamTrain(QPainter& p, int frame);
 
+// Game 7, each picture in its own place of the level screen.
+void drawChooser7(QPainter& p);       // Galgje11.jpg, the level chooser
+void drawLevelWaiting7(QPainter& p);  // Galgje12.jpg, a level screen before the first word
+void drawPost7(QPainter& p);          // hout4.gif
+void drawBeam7(QPainter& p);          // hout2.gif
+void drawBrace7(QPainter& p);         // hout3.gif
+void drawRope7(QPainter& p);          // strop2.gif, the rope with its loop
+void drawNoose7(QPainter& p);         // strop.gif, one chance used
+void drawPlants7(QPainter& p);        // planten2.gif
+void drawSkullGround7(QPainter& p);   // schedel3.gif
+// The hanged figure at `stage` (1 = the head only); levels 1 and 2 in five stages, level 3 in
+// seven with its own outfit.
+void drawFigure7(QPainter& p, int stage, bool level3);
+
 }  // namespace pictures

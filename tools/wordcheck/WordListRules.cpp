@@ -47,12 +47,26 @@ WordListRules game2Rules() {
     return r;
 }
 
+// Game 7 reads its three lists as lines, one level each: 7 or 8, 9 or 10, 11 or 12 letters.
+WordListRules game7Rules(int minLength, int maxLength) {
+    WordListRules r;
+    r.readAs = ReadAs::Lines;
+    r.minCount = 300;
+    r.minLength = minLength;
+    r.maxLength = maxLength;
+    r.letters = Letters::Lower;
+    return r;
+}
+
 // One row per kind of word list; add a row when a new list gets its own rules.
 const std::vector<NamedRules>& table() {
     static const std::vector<NamedRules> rows{
         {"game1", game1Rules()},
         {"game2", game2Rules()},
         {"game3", game3Rules()},
+        {"game7-level1", game7Rules(7, 8)},
+        {"game7-level2", game7Rules(9, 10)},
+        {"game7-level3", game7Rules(11, 12)},
     };
     return rows;
 }
