@@ -52,6 +52,8 @@ void drawTrainLeft3(QPainter& p);
 void drawTrainRight1(QPainter& p);
 void drawTrainRight2(QPainter& p);
 void drawTrainRight3(QPainter& p);
+void drawHalloweenScene(QPainter& p);  // Galgje7.jpg, game 4 before the first word
+
 // The steam train in its own 585 x 450 twips, facing right; frame 0 to 2.
 void steamTrain(QPainter& p, int frame);
 

@@ -49,6 +49,7 @@ const std::vector<Picture>& beeldPictures() {
         {"trein4b.gif", {585, 450}, Format::Gif, kTransparent, drawTrainRight1},
         {"trein5b.gif", {585, 450}, Format::Gif, kTransparent, drawTrainRight2},
         {"trein6b.gif", {585, 450}, Format::Gif, kTransparent, drawTrainRight3},
+        {"Galgje7.jpg", {12015, 8415}, Format::Jpeg, kFlat, drawHalloweenScene},
         {"Galgje6.jpg", {12015, 8415}, Format::Jpeg, kFlat, drawKeyboardScene},
         {"Galgje2.gif", {1050, 1440}, Format::Gif, kTransparent, drawKeyboardFriend},
         {"toetsenbord4.jpg", {12015, 4455}, Format::Jpeg, kFlat, drawKeyboard},
