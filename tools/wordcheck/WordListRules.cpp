@@ -22,10 +22,27 @@ WordListRules game1Rules() {
     return r;
 }
 
+// Proverbs and sayings: blanks, hyphens and commas are shown from the start, so those are the
+// only characters besides the letters; an item with a comma stands in double quotation marks.
+WordListRules proverbRules(int minLetters, int maxLetters) {
+    WordListRules r;
+    r.readAs = ReadAs::Items;
+    r.quotesAllowed = true;
+    r.minCount = 135;
+    r.maxCount = 135;
+    r.minLetters = minLetters;
+    r.maxLetters = maxLetters;
+    r.letters = Letters::Lower;
+    r.extraChars = QStringLiteral(" ,-");
+    return r;
+}
+
 // One row per kind of word list; add a row when a new list gets its own rules.
-const std::array<NamedRules, 1>& table() {
-    static const std::array<NamedRules, 1> rows{{
+const std::array<NamedRules, 3>& table() {
+    static const std::array<NamedRules, 3> rows{{
         {"game1", game1Rules()},
+        {"game5-level1", proverbRules(1, 30)},
+        {"game5-level2", proverbRules(31, std::numeric_limits<int>::max())},
     }};
     return rows;
 }
