@@ -12,4 +12,8 @@ void blink(ui::Label* label) {
     label->setForeColor(blinkColor(label->foreColor()));
 }
 
+void blink(ui::Label* label, QColor first, QColor second) {
+    label->setForeColor(label->foreColor() == first ? second : first);
+}
+
 }  // namespace games

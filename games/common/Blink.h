@@ -16,5 +16,7 @@ inline const QColor kBlinkBlue(0x00, 0x00, 0xC0);
 // Red after dark blue; dark blue after anything else.
 QColor blinkColor(QColor current);
 void blink(ui::Label* label);
+// Between two colours of a screen's own: `second` after `first`, `first` after anything else.
+void blink(ui::Label* label, QColor first, QColor second);
 
 }  // namespace games
