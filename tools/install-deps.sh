@@ -12,6 +12,7 @@ packages=(
     xvfb xauth
     wdutch
     libbenchmark-dev
+    desktop-file-utils appstream dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do

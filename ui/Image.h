@@ -17,6 +17,10 @@ public:
     void setPicture(const QImage& picture);
     const QImage& picture() const { return picture_; }
     bool stretch() const { return stretch_; }
+    bool border() const { return border_; }
+    // A text the program keeps with the control.
+    const QString& tag() const { return tag_; }
+    void setTag(const QString& tag) { tag_ = tag; }
 
 signals:
     void clicked();
@@ -30,6 +34,7 @@ private:
     QImage picture_;
     bool stretch_;
     bool border_;
+    QString tag_;
 };
 
 // Reads the first frame of a picture file; a null image when it cannot be read.

@@ -5,24 +5,27 @@
 
 namespace games {
 
-DrawnWord drawWord(const QByteArray& list, ui::Random& random) {
+DrawnWord drawWord(const QByteArray& list, ui::Random& random, Numbering numbering) {
     DrawnWord drawn;
     media::ItemReader counter(list);
     while (!counter.atEnd()) {
         ++drawn.itemCount;
         drawn.word = counter.readItem().value_or(QString());
     }
+    if (drawn.itemCount == 0) return drawn;
 
-    const int k = random.pick(drawn.itemCount);
+    int toRead = random.pick(drawn.itemCount);
+    if (numbering == Numbering::FromOne) ++toRead;
     media::ItemReader reader(list);
-    for (int i = 0; i < k; ++i) drawn.word = reader.readItem().value_or(QString());
+    for (int i = 0; i < toRead; ++i) drawn.word = reader.readItem().value_or(QString());
     return drawn;
 }
 
-std::optional<DrawnWord> drawWordFromFile(const QString& path, ui::Random& random) {
+std::optional<DrawnWord> drawWordFromFile(const QString& path, ui::Random& random,
+                                          Numbering numbering) {
     const auto bytes = media::readFileBytes(path);
     if (!bytes) return std::nullopt;
-    return drawWord(*bytes, random);
+    return drawWord(*bytes, random, numbering);
 }
 
 }  // namespace games

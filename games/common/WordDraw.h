@@ -15,11 +15,20 @@ struct DrawnWord {
     int itemCount = 0;  // items counted in the list
 };
 
-// Counts the items of a word list, draws k in [0, count) and takes item k (counting from 1);
-// k = 0 keeps the last item, so every item has the same chance.
-DrawnWord drawWord(const QByteArray& list, ui::Random& random);
+// How a draw in [0, 1) becomes an item number; both give every item the same chance.
+enum class Numbering {
+    // k = Int(count x r) items are read; k = 0 keeps the last item of the counting pass.
+    ZeroKeepsLast,
+    // Item Int(count x r) + 1 is taken, so r = 0 gives the first item.
+    FromOne,
+};
+
+// Counts the items of a word list, draws and takes the item the numbering names.
+DrawnWord drawWord(const QByteArray& list, ui::Random& random,
+                   Numbering numbering = Numbering::ZeroKeepsLast);
 
 // The same on a file; nothing when the file cannot be read.
-std::optional<DrawnWord> drawWordFromFile(const QString& path, ui::Random& random);
+std::optional<DrawnWord> drawWordFromFile(const QString& path, ui::Random& random,
+                                          Numbering numbering = Numbering::ZeroKeepsLast);
 
 }  // namespace games

@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "BannedWords.h"
 #include "SpellingDictionary.h"
 #include "WordListCheck.h"
 
@@ -43,6 +44,12 @@ private slots:
     void hyphenAndApostropheWordsAreSpelledByParts();
     void proverbRulesCountLetters_data();
     void proverbRulesCountLetters();
+    void bannedPatternMatches_data();
+    void bannedPatternMatches();
+    void bannedFileRejectsNonPatterns_data();
+    void bannedFileRejectsNonPatterns();
+    void bannedWordFailsTheList();
+    void executableChecksTheRepositoryBannedWords();
     void executableFailsLoudlyWithoutDictionary_data();
     void executableFailsLoudlyWithoutDictionary();
     void executableChecksAgainstSystemDictionary();
@@ -216,6 +223,105 @@ void TestWordCheck::proverbRulesCountLetters() {
     }
     // A proverb list holds exactly 135 items.
     QCOMPARE(result.failures.last().message, QString("1 entries, expected at least 135"));
+}
+
+void TestWordCheck::bannedPatternMatches_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("banned");
+
+    QTest::newRow("exact") << "stuiver"
+                           << "stuiver" << true;
+    QTest::newRow("exact, other case") << "Stuiver"
+                                       << "STUIVER" << true;
+    QTest::newRow("exact is not a prefix") << "stuiver"
+                                           << "stuivers" << false;
+    QTest::newRow("prefix") << "moord*"
+                            << "moordzaak" << true;
+    QTest::newRow("prefix only at the start") << "moord*"
+                                              << "zelfmoord" << false;
+    QTest::newRow("suffix") << "*moord"
+                            << "zelfmoord" << true;
+    QTest::newRow("suffix only at the end") << "*moord"
+                                            << "moordzaak" << false;
+    QTest::newRow("inside") << "*seks*"
+                            << "aseksueel" << true;
+    QTest::newRow("inside, whole word") << "*seks*"
+                                        << "seks" << true;
+    QTest::newRow("unrelated") << "*seks*"
+                               << "olifant" << false;
+    QTest::newRow("comment after pattern") << "rijwiel  # old-fashioned"
+                                           << "rijwiel" << true;
+}
+
+void TestWordCheck::bannedPatternMatches() {
+    QFETCH(QString, pattern);
+    QFETCH(QString, word);
+    QFETCH(bool, banned);
+
+    QString error;
+    const auto list = BannedWords::fromText("# header\n\n" + pattern + "\n", &error);
+    QVERIFY2(list, qPrintable(error));
+    QCOMPARE(list->matchingLine(word), banned ? 3 : 0);
+}
+
+void TestWordCheck::bannedFileRejectsNonPatterns_data() {
+    QTest::addColumn<QString>("line");
+    QTest::newRow("bare star") << "*";
+    QTest::newRow("two stars") << "**";
+    QTest::newRow("two words") << "rij wiel";
+    QTest::newRow("inner star") << "rij*wiel";
+}
+
+void TestWordCheck::bannedFileRejectsNonPatterns() {
+    QFETCH(QString, line);
+    QString error;
+    QVERIFY(!BannedWords::fromText("stuiver\n" + line + "\n", &error));
+    QVERIFY2(error.contains("line 2"), qPrintable(error));
+}
+
+void TestWordCheck::bannedWordFailsTheList() {
+    QString error;
+    const auto banned = BannedWords::fromText("olifant\n*egel\n", &error);
+    QVERIFY2(banned, qPrintable(error));
+    WordListRules rules;
+    rules.readAs = ReadAs::Lines;
+    rules.letters = Letters::Mixed;
+    rules.extraChars = " ,-";
+
+    const CheckResult result =
+        checkWordList("fietsen\r\nWie het eerst komt, OLIFANT\r\nzee-egel\r\ngiraffe\r\n", rules,
+                      fixtureDictionary(), *banned);
+    QCOMPARE(result.failures.size(), 2);
+    QCOMPARE(result.failures.at(0).line, 2);
+    QVERIFY2(result.failures.at(0).message.contains("'OLIFANT' is banned (line 1"),
+             qPrintable(describe(result.failures)));
+    QCOMPARE(result.failures.at(1).line, 3);
+    QVERIFY2(result.failures.at(1).message.contains("'zee-egel' is banned (line 2"),
+             qPrintable(describe(result.failures)));
+}
+
+void TestWordCheck::executableChecksTheRepositoryBannedWords() {
+    // Both words are in the Dutch dictionary; only the repository's banned words stop the second.
+    const QString list = writeFile("unfit.dat", "olifant\r\nsigaret\r\n");
+    QProcess process;
+    process.start(WORDCHECK_EXE, {"--rules", "game1", "--min-count", "2", list});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 1);
+    const QByteArray out = process.readAllStandardOutput();
+    QVERIFY2(out.contains((list + ":2: 'sigaret' is banned").toUtf8()), out.constData());
+
+    const QString ownBanned = writeFile("own-banned.txt", "olifant\n");
+    process.start(WORDCHECK_EXE,
+                  {"--rules", "game1", "--min-count", "2", "--banned", ownBanned, list});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY(process.readAllStandardOutput().contains((list + ":1: 'olifant' is banned").toUtf8()));
+
+    process.start(WORDCHECK_EXE, {"--banned", dir_.filePath("no-such-list"), list});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 2);
+    QVERIFY(process.readAllStandardError().contains("banned words"));
 }
 
 void TestWordCheck::executableFailsLoudlyWithoutDictionary_data() {

@@ -24,23 +24,32 @@ void GamesCommonTest::drawWord_data() {
     QTest::addColumn<double>("draw");
     QTest::addColumn<QString>("word");
     QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("fromOne");
     const QByteArray three("appel\r\npeer\r\nkers\r\n");
-    QTest::newRow("draw 0: the last item") << three << 0.0 << "kers" << 3;
-    QTest::newRow("k = 1: the first") << three << 0.34 << "appel" << 3;
-    QTest::newRow("k = 2: the second") << three << 0.99 << "peer" << 3;
+    QTest::newRow("draw 0: the last item") << three << 0.0 << "kers" << 3 << false;
+    QTest::newRow("k = 1: the first") << three << 0.34 << "appel" << 3 << false;
+    QTest::newRow("k = 2: the second") << three << 0.99 << "peer" << 3 << false;
     QTest::newRow("quoted and with comma")
-        << QByteArray("\"appel\",\r\n\"peer\"\r\n") << 0.5 << "appel" << 2;
-    QTest::newRow("no line end at the end") << QByteArray("appel\r\npeer") << 0.0 << "peer" << 2;
-    QTest::newRow("empty item") << QByteArray("appel\r\n\r\npeer\r\n") << 0.7 << "" << 3;
-    QTest::newRow("empty list") << QByteArray() << 0.5 << "" << 0;
+        << QByteArray("\"appel\",\r\n\"peer\"\r\n") << 0.5 << "appel" << 2 << false;
+    QTest::newRow("no line end at the end")
+        << QByteArray("appel\r\npeer") << 0.0 << "peer" << 2 << false;
+    QTest::newRow("empty item") << QByteArray("appel\r\n\r\npeer\r\n") << 0.7 << "" << 3 << false;
+    QTest::newRow("empty list") << QByteArray() << 0.5 << "" << 0 << false;
+    // Numbered from one: item Int(count x r) + 1.
+    QTest::newRow("from one, draw 0: the first") << three << 0.0 << "appel" << 3 << true;
+    QTest::newRow("from one, k = 2: the third") << three << 0.67 << "kers" << 3 << true;
+    QTest::newRow("from one, draw just below 1") << three << 0.9999999 << "kers" << 3 << true;
+    QTest::newRow("from one, empty list") << QByteArray() << 0.5 << "" << 0 << true;
 }
 
 void GamesCommonTest::drawWord() {
     QFETCH(QByteArray, list);
     QFETCH(double, draw);
+    QFETCH(bool, fromOne);
     fakes::ScriptedRandom random;
     random.draws = {draw};
-    const games::DrawnWord drawn = games::drawWord(list, random);
+    const games::DrawnWord drawn = games::drawWord(
+        list, random, fromOne ? games::Numbering::FromOne : games::Numbering::ZeroKeepsLast);
     QTEST(drawn.word, "word");
     QTEST(drawn.itemCount, "count");
 }

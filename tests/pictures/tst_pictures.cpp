@@ -22,6 +22,18 @@ QPoint galgje5Pixel(const QImage& image, int screenX, int screenY) {
             int((screenY - 480) * image.height() / 5760.0)};
 }
 
+double luminance(const QColor& c) {
+    auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 }  // namespace
 
 class TestPictures : public QObject {
@@ -46,6 +58,18 @@ private slots:
         QTest::newRow("gallows") << "Galgje5.gif" << QByteArray("gif") << drawnSize(4545, 5760)
                                  << true;
         QTest::newRow("radio") << "radio.gif" << QByteArray("gif") << drawnSize(4185, 1080) << true;
+        QTest::newRow("game 2 opening")
+            << "Galgje2.jpg" << QByteArray("jpeg") << drawnSize(12015, 8415) << false;
+        QTest::newRow("game 2 meadow")
+            << "Galgje9.jpg" << QByteArray("jpeg") << drawnSize(5655, 6225) << false;
+        QTest::newRow("game 2 plants")
+            << "planten.gif" << QByteArray("gif") << drawnSize(2445, 915) << true;
+        QTest::newRow("game 2 flowers")
+            << "bloemen.gif" << QByteArray("gif") << drawnSize(1005, 7815) << true;
+        for (int n = 1; n <= 6; ++n)
+            QTest::newRow(qPrintable(QStringLiteral("train %1").arg(n)))
+                << QStringLiteral("trein%1b.gif").arg(n) << QByteArray("gif") << drawnSize(585, 450)
+                << true;
     }
 
     void readsBackAtItsSize() {
@@ -86,6 +110,23 @@ private slots:
         QVERIFY(!image.isNull());
         const QPoint at = galgje5Pixel(image, screen.x(), screen.y());
         QCOMPARE(qAlpha(image.pixel(at)) == 255, opaque);
+    }
+
+    // Game 2's prompt blinks dark blue and red over the opening picture at (240, 720): every
+    // pixel behind its line keeps a contrast of 3:1 with both colours.
+    void game2PromptStaysReadable() {
+        const QImage image(beeld("Galgje2.jpg"));
+        QVERIFY(!image.isNull());
+        const double toPixel = image.width() / 12015.0;
+        double worst = 100;
+        for (int y = 720; y < 720 + 495; y += 15)
+            for (int x = 240; x < 240 + 9600; x += 15) {
+                const QColor behind = image.pixelColor(int(x * toPixel), int(y * toPixel));
+                for (const QColor text :
+                     {QColor(0xFF, 0x00, 0x00), QColor(0x00, 0x00, 0xC0), QColor(0xC0, 0x00, 0x00)})
+                    worst = std::min(worst, contrast(behind, text));
+            }
+        QVERIFY2(worst >= 3.0, qPrintable(QString::number(worst)));
     }
 
     void logoIsStoredInTheProgram() {

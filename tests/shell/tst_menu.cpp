@@ -10,8 +10,9 @@ namespace {
 const QString kNaamVraag =
     QStringLiteral("Tik even je naam in.\r\n\r\nNiet meer dan 15 letters invullen a.u.b.");
 
+// Each game spaces its own title ("   RAADWOORD  2"); the words are what tell them apart.
 QString gameTitle(int n) {
-    return QStringLiteral("   RAADWOORD %1").arg(n);
+    return QStringLiteral("RAADWOORD %1").arg(n);
 }
 
 // The description labels not hidden, by game number.
@@ -70,7 +71,7 @@ void MenuTest::helpBoxCountsAtTheClick() {
     QTest::mouseClick(help->cmdSluiten, Qt::LeftButton);
     QVERIFY(!help->isVisible());
     QVERIFY(!menu.isVisible());  // a help screen leads only to its game
-    QCOMPARE(shownScreen()->windowTitle(), gameTitle(game));
+    QCOMPARE(shownScreen()->windowTitle().simplified(), gameTitle(game));
     leaveGame(shownScreen());
     QVERIFY(menu.isVisible());
 
@@ -79,7 +80,7 @@ void MenuTest::helpBoxCountsAtTheClick() {
     QTest::mouseClick(menu.Command[game], Qt::LeftButton);
     ui::Screen* screen = shownScreen();
     QVERIFY(screen && !qobject_cast<app::frmHelp*>(screen));
-    QCOMPARE(screen->windowTitle(), gameTitle(game));
+    QCOMPARE(screen->windowTitle().simplified(), gameTitle(game));
     QVERIFY(!menu.isVisible());
     QCOMPARE(f.fake.dialogs.inputs.size(), game >= 6 ? 2 : 0);
 }

@@ -14,4 +14,18 @@ void drawGallows(QPainter& p);     // Galgje5.gif, over the landscape, under the
 void drawRadio(QPainter& p);       // radio.gif, decoration under the letters
 void drawLogo(QPainter& p);        // the maker's logo
 
+void drawTrainOpening(QPainter& p);   // Galgje2.jpg, game 2 before a level is chosen
+void drawWaitingMeadow(QPainter& p);  // Galgje9.jpg, game 2's gallows frame before a wrong letter
+void drawPlantBorder(QPainter& p);    // planten.gif, the six plant strips of game 2
+void drawFlowerColumn(QPainter& p);   // bloemen.gif, the column of flowers of game 2
+// trein1b.gif .. trein3b.gif run left, trein4b.gif .. trein6b.gif run right.
+void drawTrainLeft1(QPainter& p);
+void drawTrainLeft2(QPainter& p);
+void drawTrainLeft3(QPainter& p);
+void drawTrainRight1(QPainter& p);
+void drawTrainRight2(QPainter& p);
+void drawTrainRight3(QPainter& p);
+// The steam train in its own 585 x 450 twips, facing right; frame 0 to 2.
+void steamTrain(QPainter& p, int frame);
+
 }  // namespace pictures

@@ -25,6 +25,16 @@ const std::vector<Picture>& beeldPictures() {
         {"Galgje4.jpg", {4740, 6120}, Format::Jpeg, kFlat, drawLandscape},
         {"Galgje5.gif", {4545, 5760}, Format::Gif, kTransparent, drawGallows},
         {"radio.gif", {4185, 1080}, Format::Gif, kTransparent, drawRadio},
+        {"Galgje2.jpg", {12015, 8415}, Format::Jpeg, kFlat, drawTrainOpening},
+        {"Galgje9.jpg", {5655, 6225}, Format::Jpeg, kFlat, drawWaitingMeadow},
+        {"planten.gif", {2445, 915}, Format::Gif, kTransparent, drawPlantBorder},
+        {"bloemen.gif", {1005, 7815}, Format::Gif, kTransparent, drawFlowerColumn},
+        {"trein1b.gif", {585, 450}, Format::Gif, kTransparent, drawTrainLeft1},
+        {"trein2b.gif", {585, 450}, Format::Gif, kTransparent, drawTrainLeft2},
+        {"trein3b.gif", {585, 450}, Format::Gif, kTransparent, drawTrainLeft3},
+        {"trein4b.gif", {585, 450}, Format::Gif, kTransparent, drawTrainRight1},
+        {"trein5b.gif", {585, 450}, Format::Gif, kTransparent, drawTrainRight2},
+        {"trein6b.gif", {585, 450}, Format::Gif, kTransparent, drawTrainRight3},
     };
     return pictures;
 }

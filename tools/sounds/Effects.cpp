@@ -5,7 +5,8 @@ namespace {
 
 // Note names as semitones from A4.
 constexpr double B3 = -10, C4 = -9, Cis4 = -8, D4 = -7;
-constexpr double C5 = 3, E5 = 7, G5 = 10, C6 = 15, C7 = 27, C8 = 39;
+constexpr double E4 = -5, G4 = -2;
+constexpr double C5 = 3, D5 = 5, E5 = 7, G5 = 10, C6 = 15, E6 = 19, G6 = 22, C7 = 27, C8 = 39;
 
 // "Goed zo!": a quick rising arpeggio that lands on a bright major chord.
 std::vector<Tone> cheer() {
@@ -95,6 +96,69 @@ std::vector<Tone> alarmBell() {
     return tones;
 }
 
+// A bright rising jingle on a glockenspiel: a quick run up the scale and a ringing top chord.
+std::vector<Tone> jingle() {
+    std::vector<Tone> tones;
+    const double run[] = {C5, D5, E5, G5, C6};
+    for (int i = 0; i < 5; ++i)
+        for (auto [ratio, volume] : {std::pair{1.0, 0.6}, {4.0, 0.12}})
+            tones.push_back({.start = i * 0.09,
+                             .length = 0.32,
+                             .fromHz = semitone(run[i]) * ratio,
+                             .wave = Wave::Sine,
+                             .volume = volume,
+                             .attack = 0.003,
+                             .release = 0.08,
+                             .decay = 7});
+    for (double note : {E6, G6, C7})
+        tones.push_back({.start = 0.47,
+                         .length = 0.62,
+                         .fromHz = semitone(note),
+                         .wave = Wave::Sine,
+                         .volume = 0.4,
+                         .attack = 0.003,
+                         .release = 0.2,
+                         .decay = 4});
+    tones.push_back({.start = 0.47,
+                     .length = 0.62,
+                     .fromHz = semitone(C5),
+                     .wave = Wave::Triangle,
+                     .volume = 0.35,
+                     .attack = 0.01,
+                     .release = 0.25,
+                     .vibratoHz = 5,
+                     .vibratoCents = 10});
+    return tones;
+}
+
+// "Oh-oh": two sung notes a minor third apart, the second falling away, the vowel shaped by
+// closing the brightness at both ends of each note.
+std::vector<Tone> uhOh() {
+    std::vector<Tone> tones;
+    tones.push_back({.start = 0.0,
+                     .length = 0.26,
+                     .fromHz = semitone(G4),
+                     .wave = Wave::Saw,
+                     .volume = 0.7,
+                     .attack = 0.025,
+                     .release = 0.06,
+                     .brightness = 0.4,
+                     .wah = true});
+    tones.push_back({.start = 0.32,
+                     .length = 0.55,
+                     .fromHz = semitone(E4),
+                     .toHz = semitone(E4 - 1.5),
+                     .wave = Wave::Saw,
+                     .volume = 0.7,
+                     .attack = 0.03,
+                     .release = 0.2,
+                     .vibratoHz = 5.5,
+                     .vibratoCents = 20,
+                     .brightness = 0.4,
+                     .wah = true});
+    return tones;
+}
+
 }  // namespace
 
 const std::vector<Effect>& effects() {
@@ -106,6 +170,12 @@ const std::vector<Effect>& effects() {
          .speechAt = 0.8},
         {.fileName = "fout.wav", .seconds = 1.5, .tones = disappointment()},
         {.fileName = "alarm.wav", .seconds = 1.4, .tones = alarmBell()},
+        {.fileName = "toon.wav", .seconds = 1.15, .tones = jingle()},
+        {.fileName = "uhoh.wav",
+         .seconds = 0.9,
+         .tones = uhOh(),
+         .speech = "o-oh",
+         .speechAt = 0.0},
     };
     return table;
 }

@@ -133,11 +133,15 @@ bool isSpelledRight(const QString& word, const SpellingDictionary& dictionary) {
                        [&](const QString& part) { return dictionary.contains(part); });
 }
 
+// Words are runs of letters, hyphens and apostrophes; blanks and punctuation part them.
+QStringList wordsOf(const QString& text) {
+    static const QRegularExpression separators(QStringLiteral("[^\\p{L}'-]+"));
+    return text.split(separators, Qt::SkipEmptyParts);
+}
+
 void checkSpelling(const QString& text, const SpellingDictionary& dictionary, int number,
                    Failures* failures) {
-    // Words are runs of letters, hyphens and apostrophes; blanks and punctuation part them.
-    static const QRegularExpression separators(QStringLiteral("[^\\p{L}'-]+"));
-    for (const QString& word : text.split(separators, Qt::SkipEmptyParts)) {
+    for (const QString& word : wordsOf(text)) {
         if (!isSpelledRight(word, dictionary)) {
             failures->append(
                 {number, QStringLiteral("'%1' is not in the spelling dictionary").arg(word)});
@@ -145,10 +149,30 @@ void checkSpelling(const QString& text, const SpellingDictionary& dictionary, in
     }
 }
 
+// A hyphenated word is banned when it or any of its parts is.
+void checkBanned(const QString& text, const BannedWords& banned, int number, Failures* failures) {
+    if (banned.isEmpty()) return;
+    for (const QString& word : wordsOf(text)) {
+        QStringList candidates{word};
+        if (word.contains(QLatin1Char('-'))) {
+            candidates += word.split(QLatin1Char('-'), Qt::SkipEmptyParts);
+        }
+        for (const QString& candidate : candidates) {
+            if (const int line = banned.matchingLine(candidate); line > 0) {
+                failures->append({number, QStringLiteral("'%1' is banned (line %2 of the banned "
+                                                         "words)")
+                                              .arg(word)
+                                              .arg(line)});
+                break;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 CheckResult checkWordList(const QByteArray& bytes, const WordListRules& rules,
-                          const SpellingDictionary& dictionary) {
+                          const SpellingDictionary& dictionary, const BannedWords& banned) {
     CheckResult result;
     Failures& failures = result.failures;
     QHash<QString, int> firstLineOf;
@@ -179,6 +203,7 @@ CheckResult checkWordList(const QByteArray& bytes, const WordListRules& rules,
         checkLetterCount(entry->text, rules, line.number, &failures);
         checkCharacters(*entry, rules, line.number, &failures);
         checkSpelling(entry->text, dictionary, line.number, &failures);
+        checkBanned(entry->text, banned, line.number, &failures);
     }
 
     if (result.entryCount < rules.minCount) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include "BannedWords.h"
 #include "Failure.h"
 #include "SpellingDictionary.h"
 #include "WordListRules.h"
@@ -14,8 +15,10 @@ struct CheckResult {
 };
 
 // Checks a word list's bytes against its rules: encoding and line ends, one entry a line that
-// reads back as itself, no empty lines or duplicates, length, characters, count and spelling.
+// reads back as itself, no empty lines or duplicates, length, characters, count, spelling and no
+// banned word.
 CheckResult checkWordList(const QByteArray& bytes, const WordListRules& rules,
-                          const SpellingDictionary& dictionary);
+                          const SpellingDictionary& dictionary,
+                          const BannedWords& banned = BannedWords());
 
 }  // namespace wordcheck

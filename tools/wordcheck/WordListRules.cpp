@@ -1,7 +1,7 @@
 #include "WordListRules.h"
 
 #include <QStringList>
-#include <array>
+#include <vector>
 
 namespace wordcheck {
 
@@ -22,6 +22,17 @@ WordListRules game1Rules() {
     return r;
 }
 
+// Game 2's 24 category lists: words of 5 to 12 letters a to z, which the letter labels can find.
+WordListRules game2Rules() {
+    WordListRules r;
+    r.readAs = ReadAs::Items;
+    r.minCount = 40;
+    r.minLength = 5;
+    r.maxLength = 12;
+    r.letters = Letters::Lower;
+    return r;
+}
+
 // Proverbs and sayings: blanks, hyphens and commas are shown from the start, so those are the
 // only characters besides the letters; an item with a comma stands in double quotation marks.
 WordListRules proverbRules(int minLetters, int maxLetters) {
@@ -38,12 +49,13 @@ WordListRules proverbRules(int minLetters, int maxLetters) {
 }
 
 // One row per kind of word list; add a row when a new list gets its own rules.
-const std::array<NamedRules, 3>& table() {
-    static const std::array<NamedRules, 3> rows{{
+const std::vector<NamedRules>& table() {
+    static const std::vector<NamedRules> rows{
         {"game1", game1Rules()},
+        {"game2", game2Rules()},
         {"game5-level1", proverbRules(1, 30)},
         {"game5-level2", proverbRules(31, std::numeric_limits<int>::max())},
-    }};
+    };
     return rows;
 }
 

@@ -1,12 +1,14 @@
-// Checks a word list of the games: encoding, line ends, entries, length, characters, count and
-// spelling. Prints each failure as "file:line: message"; exit code 0 when the list is sound,
-// 1 when a rule fails, 2 when the list or the spelling dictionary cannot be read.
+// Checks a word list of the games: encoding, line ends, entries, length, characters, count,
+// spelling and banned words. Prints each failure as "file:line: message"; exit code 0 when the list
+// is sound, 1 when a rule fails, 2 when the list, the spelling dictionary or the banned words
+// cannot be read.
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
 
+#include "BannedWords.h"
 #include "SpellingDictionary.h"
 #include "WordListCheck.h"
 #include "WordListRules.h"
@@ -88,7 +90,8 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Checks a word list: Windows-1252, CR LF line ends, one entry a line that reads back as "
-        "itself, no empty lines or duplicates, length, characters, count and spelling.");
+        "itself, no empty lines or duplicates, length, characters, count, spelling and no banned "
+        "word.");
     parser.addHelpOption();
     parser.addPositionalArgument("file", "The word list to check.");
     parser.addOptions({
@@ -109,6 +112,10 @@ int main(int argc, char* argv[]) {
          QString("Spelling dictionary, UTF-8, one word a line (default %1).")
              .arg(kDefaultDictionaryPath),
          "path", kDefaultDictionaryPath},
+        {"banned",
+         QString("Banned words, UTF-8, one word or pattern a line (default %1).")
+             .arg(WORDCHECK_BANNED_PATH),
+         "path", WORDCHECK_BANNED_PATH},
     });
     parser.process(app);
 
@@ -126,13 +133,19 @@ int main(int argc, char* argv[]) {
         return kExitSetup;
     }
 
+    const auto banned = BannedWords::load(parser.value("banned"), &error);
+    if (!banned) {
+        complain(error);
+        return kExitSetup;
+    }
+
     const QString path = parser.positionalArguments().first();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         complain(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
         return kExitSetup;
     }
-    const CheckResult result = checkWordList(file.readAll(), *rules, *dictionary);
+    const CheckResult result = checkWordList(file.readAll(), *rules, *dictionary, *banned);
 
     QTextStream out(stdout);
     for (const Failure& failure : result.failures) {

@@ -1,0 +1,46 @@
+#include "games/common/TopFiveCheck.h"
+
+#include <QFileInfo>
+
+#include "ui/Dialogs.h"
+
+namespace games {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+}  // namespace
+
+TopFiveOutcome checkTopFive(ui::Dialogs& dialogs, const QString& path, const ScoreLayout& layout,
+                            const ScoreRecord& candidate, const QString& scoreCaption) {
+    // The file is read and closed before any box opens.
+    const QList<ScoreRecord> rows = topRows(loadScoreRecords(path, layout), layout);
+    if (!beatsAnyRow(rows, candidate.score(layout), layout)) {
+        dialogs.msgBox(QStringLiteral("Je score van ") + scoreCaption +
+                           QStringLiteral(" punten was helaas") + kCrLf + kCrLf +
+                           QStringLiteral("NIET HOOG GENOEG") + kCrLf + kCrLf +
+                           QStringLiteral("om toe te voegen aan het scorebord."),
+                       ui::MsgButtons::Ok, ui::MsgIcon::None,
+                       QStringLiteral("SORRY. JE SCORE WAS ONVOLDOENDE."));
+        return TopFiveOutcome::TooLow;
+    }
+
+    const int answer = dialogs.msgBox(
+        QStringLiteral("Proficiat !") + kCrLf +
+            QStringLiteral("Je punten behoren tot de TOP-5 van Raadwoord.") + kCrLf + kCrLf +
+            QStringLiteral("Wil je deze punten toevoegen aan het scorebord ?"),
+        ui::MsgButtons::YesNo, ui::MsgIcon::None,
+        QStringLiteral("  PRIMA.  JE HAALDE EEN HOGE SCORE."));
+    if (answer != ui::vbYes) return TopFiveOutcome::Declined;
+
+    if (saveScoreRecords(path, insertByScore(rows, candidate, layout), layout))
+        return TopFiveOutcome::Added;
+    // A table that was not written must not look as if it was.
+    dialogs.msgBox(QStringLiteral("Het scorebord '") + QFileInfo(path).fileName() +
+                       QStringLiteral("' kon niet bewaard worden.") + kCrLf +
+                       QStringLiteral("Je score is daarom niet toegevoegd."),
+                   ui::MsgButtons::Ok, ui::MsgIcon::Exclamation);
+    return TopFiveOutcome::NotSaved;
+}
+
+}  // namespace games

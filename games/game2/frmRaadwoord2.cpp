@@ -1,0 +1,288 @@
+#include "games/game2/frmRaadwoord2.h"
+
+#include "games/common/Blink.h"
+#include "games/common/Mask.h"
+#include "games/common/SoundEffect.h"
+#include "games/common/WordDraw.h"
+#include "games/game2/Niveaus.h"
+#include "media/LaadGeluid.h"
+#include "media/Paths.h"
+
+namespace game2 {
+namespace {
+
+constexpr QChar kVerborgen = u'?';
+const QString kKiesNiveau = QStringLiteral("Maak je keuze bij 'Nieuw woord' in het menu.");
+const QString kKiesVerder = QStringLiteral("Kies 'Opnieuw beginnen' of 'Afsluiten' in het menu.");
+
+}  // namespace
+
+frmRaadwoord2::frmRaadwoord2(const app::Services& services)
+    : ui::Screen(QStringLiteral("   RAADWOORD  2"), QColor(0xFF, 0xE0, 0xC0)), services_(services) {
+    setDesignSize(12045, 8415);
+    maakMenu();
+    maakSpeelveld();
+    maakGalg();
+    maakTrein();
+    maakOpening();
+    maakHouders();
+    Form_Load();
+}
+
+void frmRaadwoord2::Form_Load() {
+    Timer1->setEnabled(true);
+    Timer3->setEnabled(true);
+    NaarRechts = true;
+    picTrein->show();
+    ToonBeginScherm();
+    mnuNiveau->setEnabled(true);
+    mnuNieuw->setEnabled(false);
+    for (QAction* item : mnuNiveaus) item->setChecked(false);
+    for (ui::TextBox* houder : {txtNiveau, txtWoordKiezen, txtTest}) houder->clear();
+    Fouten = 0;
+    services_.random.seedFromClock();
+    GeluidToon = media::LaadGeluid(services_.paths, QStringLiteral("toon.wav"));
+    GeluidUhoh = media::LaadGeluid(services_.paths, QStringLiteral("uhoh.wav"));
+}
+
+void frmRaadwoord2::ToonBeginScherm() {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{fraSpel, fraWoord, fraInfo, fraGebruikt, fraLetters})
+        w->hide();
+    games::showAllLetterLabels(Letters);
+    for (const auto& stadium : galgStadia)
+        for (QWidget* deel : stadium) deel->hide();
+    for (ui::Label* label : {lblCategorie1, lblCategorie2}) {
+        label->hide();
+        label->setCaption(QString());
+    }
+    ui::moveTwips(lblMenu, 240, 720);
+    lblMenu->setCaption(kKiesNiveau);
+    lblMenu->show();
+
+    const auto beeld = [this](const QString& naam) {
+        return media::beeldPath(services_.paths, naam);
+    };
+    imgGalgje->loadPicture(beeld(QStringLiteral("Galgje2.jpg")));
+    imgGalgje2->loadPicture(beeld(QStringLiteral("Galgje9.jpg")));
+    // Read once, shown six times.
+    const QImage planten = ui::readPicture(beeld(QStringLiteral("planten.gif")));
+    for (int i = 0; i < 6; ++i) imgPlant[i]->setPicture(planten);
+    imgPlant[6]->loadPicture(beeld(QStringLiteral("bloemen.gif")));
+    imgGalgje->show();
+}
+
+int frmRaadwoord2::kansen() const {
+    const int niveau = txtNiveau->text().toInt();
+    if (niveau < 1 || niveau > kAantalNiveaus) return 0;
+    return niveaus()[niveau - 1].kansen;
+}
+
+void frmRaadwoord2::mnuNiveau_Click(int niveau) {
+    if (niveau < 1 || niveau > kAantalNiveaus || !mnuNiveau->isEnabled()) return;
+    for (int i = 0; i < kAantalNiveaus; ++i) mnuNiveaus[i]->setChecked(i == niveau - 1);
+    txtNiveau->setText(QString::number(niveau));
+    // One word per screen.
+    mnuNiveau->setEnabled(false);
+    StartRonde();
+}
+
+void frmRaadwoord2::StartRonde() {
+    mnuNieuw->setEnabled(true);
+    lblMenu->setCaption(QString());
+    lblMenu->hide();
+    Timer1->setEnabled(false);
+    imgGalgje->hide();
+
+    for (QWidget* w : std::initializer_list<QWidget*>{fraWoord, fraInfo, fraGebruikt, fraLetters})
+        w->show();
+    Masker.clear();
+    lblAantalBeurten->setCaption(QStringLiteral("0"));
+    lblVerkeerd->setCaption(QStringLiteral("0"));
+
+    const Niveau& niveau = niveaus()[txtNiveau->text().toInt() - 1];
+    const auto& set = categorieen(niveau.setB);
+    const int k = trekCategorie(services_.random.draw(), static_cast<int>(set.size()));
+    const Categorie& categorie = set[k - 1];
+    txtWoordKiezen->setText(QStringLiteral("\\") + categorie.bestand);
+    lblCategorie2->setCaption(categorie.naam);
+    lblCategorie1->setCaption(QStringLiteral("Het woord dat je zoekt behoort tot de categorie :"));
+    lblCategorie1->show();
+    lblCategorie2->show();
+
+    if (niveau.galgStaat)
+        for (int stadium = 1; stadium <= 6; ++stadium) ToonStadium(stadium);
+
+    lblWoord->setCaption(QString());
+    const bool woordGekozen = KiesWoord();
+    Masker = games::hiddenMask(Woord, kVerborgen);
+    lblWoord->setCaption(Masker);
+    lblGekozen->setCaption(QString());
+    txtTest->setText(Woord);
+
+    imgGalgje2->show();
+    for (ui::Image* plant : imgPlant) plant->show();
+
+    if (!woordGekozen) {
+        // Nothing to guess: the round ends before it begins, and the menu shows the ways on.
+        VerbergLetters();
+        lblCategorie1->hide();
+        lblCategorie2->hide();
+        ui::moveTwips(lblMenu, 240, 6960);
+        lblMenu->setCaption(kKiesVerder);
+        lblMenu->show();
+        Timer1->setEnabled(true);
+    }
+}
+
+// The name of the list in txtWoordKiezen, without its leading backslash.
+bool frmRaadwoord2::KiesWoord() {
+    const QString bestand = txtWoordKiezen->text().mid(1);
+    const auto getrokken = games::drawWordFromFile(media::dataPath(services_.paths, bestand),
+                                                   services_.random, games::Numbering::FromOne);
+    AantalWoorden = getrokken ? getrokken->itemCount : 0;
+    Woord = getrokken ? getrokken->word : QString();
+    if (Woord.isEmpty()) {
+        MeldGeenWoord(bestand);
+        return false;
+    }
+    return true;
+}
+
+void frmRaadwoord2::MeldGeenWoord(const QString& bestand) {
+    const QString tekst = AantalWoorden == 0
+                              ? QStringLiteral(
+                                    "Het bestand met woorden 'Data/%1' ontbreekt of is leeg. "
+                                    "Er kan geen woord gekozen worden.")
+                              : QStringLiteral(
+                                    "In het bestand met woorden 'Data/%1' staat een lege regel. "
+                                    "Er kan geen woord gekozen worden.");
+    services_.dialogs.msgBox(tekst.arg(bestand), ui::MsgButtons::Ok, ui::MsgIcon::Exclamation);
+}
+
+void frmRaadwoord2::Letter_Click(int index) {
+    if (index < 0 || index >= games::kLetterCount) return;
+    ui::Label* label = Letters[index];
+    if (!label->isVisible() || Woord.isEmpty()) return;
+    label->hide();
+    Letter = label->caption();
+    ControleerLetter();
+}
+
+void frmRaadwoord2::ControleerLetter() {
+    if (Letter.size() != 1) return;
+    const QString gebruikt = lblGekozen->caption();
+    const QString vorigMasker = Masker;
+
+    games::fillLetter(Woord, Masker, Letter.at(0));
+    lblWoord->setCaption(Masker);
+
+    if (lblWoord->caption() == Woord) {
+        games::repaintAndPlay(this, services_.sound, GeluidToon);
+        services_.dialogs.msgBox(QStringLiteral("Proficiat ! Je hebt het woord geraden !"));
+        lblCategorie1->setCaption(QStringLiteral("Prima ! Het woord was inderdaad "));
+        VerbergLetters();
+        ToonEinde();
+    }
+    lblWoord->setCaption(Masker);
+
+    if (Masker == vorigMasker) {
+        fraSpel->show();
+        Fouten += 1;
+        lblVerkeerd->setCaption(QString::number(fouten()));
+        // With 6 chances the gallows already stands: wrong letter n shows stage n + 6.
+        const int stadium = fouten() + (kansen() == 6 ? 6 : 0);
+        ToonStadium(stadium);
+    }
+
+    if (kansen() > 0 && fouten() == kansen()) {
+        games::repaintAndPlay(this, services_.sound, GeluidUhoh);
+        services_.dialogs.msgBox(
+            QStringLiteral("Helaas ! Je hebt het juiste woord niet gevonden !"));
+        lblCategorie1->setCaption(QStringLiteral("Het woord dat je zocht was "));
+        VerbergLetters();
+        ToonEinde();
+    }
+
+    lblAantalBeurten->setCaption(QString::number(lblAantalBeurten->caption().toInt() + 1));
+    lblGekozen->setCaption(gebruikt + QLatin1Char(' ') + Letter);
+}
+
+void frmRaadwoord2::ToonStadium(int stadium) {
+    if (stadium < 1 || stadium > kStadia) return;
+    // The head takes the noose's place.
+    if (stadium == 7) Galg6b->hide();
+    for (QWidget* deel : galgStadia[stadium - 1]) deel->show();
+}
+
+void frmRaadwoord2::ToonEinde() {
+    lblGekozen->hide();
+    lblCategorie1->show();
+    lblCategorie2->show();
+    lblCategorie2->setCaption(txtTest->text());
+    ui::moveTwips(lblMenu, 240, 6960);
+    lblMenu->setCaption(kKiesVerder);
+    lblMenu->show();
+    Timer1->setEnabled(true);
+}
+
+void frmRaadwoord2::VerbergLetters() {
+    games::hideAllLetterLabels(Letters);
+}
+
+void frmRaadwoord2::HerstelLetterKleur() {
+    games::resetLetterColours(Letters, QColor(0x00, 0x00, 0x80));
+}
+
+void frmRaadwoord2::Form_MouseMove() {
+    HerstelLetterKleur();
+}
+
+void frmRaadwoord2::Timer1_Timer() {
+    games::blink(lblMenu);
+}
+
+void frmRaadwoord2::Timer3_Timer() {
+    Timer3->setInterval(kTreinInterval);
+    ui::Image* trein = Image2[0];
+    trein->show();
+    // Copies of one picture share its key, so this asks which frame is shown.
+    const bool eersteBeeld = trein->picture().cacheKey() == Image2[1]->picture().cacheKey();
+    trein->setPicture(eersteBeeld ? Image2[2]->picture() : Image2[1]->picture());
+
+    const QRect plaats = ui::twips(trein);
+    const int links = plaats.x() + (NaarRechts ? kTreinStap : -kTreinStap);
+    ui::moveTwips(trein, links, plaats.y());
+    if (links > kTreinRechtsGrens) {
+        NaarRechts = false;
+        LaadTreinBeelden(1);
+    }
+    if (links < 0) {
+        NaarRechts = true;
+        LaadTreinBeelden(4);
+    }
+}
+
+// "trein<eerste>b.gif" and the two after it into Image2(1) to Image2(3).
+void frmRaadwoord2::LaadTreinBeelden(int eerste) {
+    for (int i = 0; i < 3; ++i)
+        Image2[i + 1]->loadPicture(
+            media::beeldPath(services_.paths, QStringLiteral("trein%1b.gif").arg(eerste + i)));
+}
+
+void frmRaadwoord2::mnuNieuw_Click() {
+    unload();
+    auto* nieuw = new frmRaadwoord2(services_);
+    nieuw->showScreen();
+}
+
+void frmRaadwoord2::mnuMuziek_Click() {
+    services_.menu.muziekAanUit();
+}
+
+void frmRaadwoord2::mnuSluiten_Click() {
+    services_.menu.showMenu();
+    unload();
+}
+
+}  // namespace game2

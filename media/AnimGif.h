@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+
+#include "ui/ControlArray.h"
+#include "ui/Image.h"
+
+namespace ui {
+class Dialogs;
+class Timer;
+}  // namespace ui
+
+// Animated pictures on a game screen: LaadAnimGif splits a GIF into its frames, one image per
+// frame in a control array, and tmrAnimGif_Timer shows them one after another, each for its own
+// delay, over and over.
+//
+// A screen with an animation keeps these members:
+//
+//     ui::ControlArray<ui::Image> imgAnimGif;  // the frames; element 0 is the screen's own
+//     ui::Timer* tmrAnimGif;                   // created disabled
+//     QString txtAnimGif;                      // the GIF's path
+//     int FrameNr = 0;                         // the frame now shown
+//
+// and uses them like this:
+//
+//     // In the constructor, element 0 where the first frame goes (the frames are stretched
+//     // over its area, so pictures drawn at twice the size stay sharp):
+//     imgAnimGif.add(0, new ui::Image(fraSchedel, true));
+//     ui::setTwips(imgAnimGif[0], 0, 0, 1080, 555);
+//     tmrAnimGif = new ui::Timer(this, 0, false, [this] { tmrAnimGif_Timer(); });
+//
+//     // To (re)load: keep the timer stopped, because the load lets events run.
+//     txtAnimGif = media::beeld2Path(services.paths, QStringLiteral("ogen.gif"));
+//     tmrAnimGif->setEnabled(false);
+//     if (media::LaadAnimGif(txtAnimGif, imgAnimGif, services.dialogs)) {
+//         FrameNr = 0;
+//         tmrAnimGif->setInterval(media::frameDelayMs(imgAnimGif[0]));
+//         tmrAnimGif->setEnabled(true);
+//     }
+//     // Then show or hide elements 1 and up as the screen needs; new ones start hidden.
+//
+//     // The screen's handler is this one line:
+//     void tmrAnimGif_Timer() { media::tmrAnimGif_Timer(imgAnimGif, FrameNr, *tmrAnimGif); }
+namespace media {
+
+// The highest frame index of the last animation loaded anywhere in the program.
+extern int TotaalFrames;
+
+// Run-time error numbers the load reports as "Error No. <n> when reading file".
+inline constexpr int kErrorBadCall = 5;           // a frame too short to hold its delay or position
+inline constexpr int kErrorFileAccess = 75;       // the file cannot be read
+inline constexpr int kErrorInvalidPicture = 481;  // a frame the picture reader refuses
+
+// Loads the frames of the GIF at Bestand into Beelden: frame k + 1 into element k, its delay in
+// ms as the element's tag, placed at element 0's position plus the frame's image position. The
+// elements 1 and up of an earlier load are removed first; new ones copy element 0's settings and
+// start hidden. Nothing is written to disk. Lets pending events run once per frame.
+// Shows its own message box and returns false when the file is missing, is no GIF, or cannot be
+// read; frames loaded before a failure stay, and TotaalFrames is set only after a full load.
+bool LaadAnimGif(const QString& Bestand, ui::ControlArray<ui::Image>& Beelden,
+                 ui::Dialogs& dialogs);
+
+// The delay in an element's tag, in ms; 0 when the element or a number is missing.
+int frameDelayMs(const ui::Image* element);
+
+// One tick of a screen's frame-cycling timer: hides the frame shown, shows the next (after the
+// last, element 0 again, and the elements 1 and up hidden) and sets the timer's interval to that
+// frame's delay. A delay of 0 stops the timer, so the animation rests on that frame; a delay over
+// the timer's largest interval is shown for that largest interval.
+void tmrAnimGif_Timer(ui::ControlArray<ui::Image>& Beelden, int& FrameNr, ui::Timer& timer);
+
+}  // namespace media

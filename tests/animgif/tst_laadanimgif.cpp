@@ -1,0 +1,268 @@
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "Fakes.h"
+#include "TinyGif.h"
+#include "media/AnimGif.h"
+#include "ui/Screen.h"
+#include "ui/Timer.h"
+#include "ui/Twips.h"
+
+using tinygif::Frame;
+
+namespace {
+
+const QRect kElement0(300, 200, 1080, 555);
+
+// A screen with an animation, set up the way the games set theirs up.
+class AnimScreen : public ui::Screen {
+public:
+    ui::ControlArray<ui::Image> imgAnimGif;
+    ui::Timer* tmrAnimGif;
+    int FrameNr = 0;
+    QList<QPair<int, int>> ticks;  // frame shown and interval after each tick
+
+    AnimScreen() : ui::Screen(QStringLiteral("animatie"), Qt::black) {
+        imgAnimGif.add(0, new ui::Image(canvas(), true));
+        ui::setTwips(imgAnimGif[0], kElement0);
+        tmrAnimGif = new ui::Timer(this, 0, false, [this] { tmrAnimGif_Timer(); });
+    }
+
+    bool laad(const QString& path, ui::Dialogs& dialogs) {
+        tmrAnimGif->setEnabled(false);
+        if (!media::LaadAnimGif(path, imgAnimGif, dialogs)) return false;
+        FrameNr = 0;
+        tmrAnimGif->setInterval(media::frameDelayMs(imgAnimGif[0]));
+        return true;
+    }
+
+    void tmrAnimGif_Timer() {
+        media::tmrAnimGif_Timer(imgAnimGif, FrameNr, *tmrAnimGif);
+        ticks.append({FrameNr, tmrAnimGif->interval()});
+    }
+
+    // The elements not hidden, by index.
+    QList<int> shown() const {
+        QList<int> result;
+        imgAnimGif.forEach([&](int index, const ui::Image* element) {
+            if (!element->isHidden()) result.append(index);
+        });
+        return result;
+    }
+    QStringList tags() const {
+        QStringList result;
+        imgAnimGif.forEach([&](int, const ui::Image* element) { result.append(element->tag()); });
+        return result;
+    }
+};
+
+QByteArray gif(const QList<int>& delaysCs) {
+    QList<Frame> frames;
+    for (int k = 0; k < delaysCs.size(); ++k)
+        frames.append({.delayCs = delaysCs[k], .colour = 1 + k % 3});
+    return tinygif::build(frames);
+}
+
+// The second frame's control block is followed by a stray byte instead of its image.
+QByteArray withoutSecondImage(QByteArray bytes) {
+    const qsizetype control = bytes.lastIndexOf("\x21\xF9");
+    bytes[control + 8] = '\x99';
+    return bytes;
+}
+
+}  // namespace
+
+class TestLaadAnimGif : public QObject {
+    Q_OBJECT
+
+    fakes::FakeServices* fx = nullptr;
+    AnimScreen* screen = nullptr;
+
+    QString write(const QString& name, const QByteArray& bytes) {
+        return fx->paths.writeProgramFile(QStringLiteral("Beeld2/") + name, bytes);
+    }
+
+private slots:
+    void init() {
+        fx = new fakes::FakeServices;
+        screen = new AnimScreen;
+        media::TotaalFrames = 0;
+    }
+    void cleanup() {
+        delete screen;
+        delete fx;
+    }
+
+    void loadsEveryFrame_data() {
+        QTest::addColumn<QList<int>>("delaysCs");
+        QTest::addColumn<QStringList>("tags");
+        QTest::newRow("three frames") << QList<int>{25, 0, 7} << QStringList{"250", "0", "70"};
+        QTest::newRow("one frame") << QList<int>{25} << QStringList{"250"};
+    }
+    void loadsEveryFrame() {
+        QFETCH(QList<int>, delaysCs);
+        QFETCH(QStringList, tags);
+        QVERIFY(screen->laad(write("a.gif", gif(delaysCs)), fx->dialogs));
+        QVERIFY(fx->dialogs.boxes.isEmpty());
+        QCOMPARE(screen->tags(), tags);
+        QCOMPARE(screen->imgAnimGif.ubound(), tags.size() - 1);
+        QCOMPARE(media::TotaalFrames, tags.size() - 1);
+        QCOMPARE(screen->shown(), QList<int>{0});  // new elements start hidden
+        screen->imgAnimGif.forEach([&](int index, const ui::Image* element) {
+            QCOMPARE(QColor(element->picture().pixel(0, 0)), tinygif::kPalette[1 + index % 3]);
+            QCOMPARE(ui::twips(element), kElement0);
+            QCOMPARE(element->parentWidget(), screen->canvas());
+            QVERIFY(element->stretch());
+        });
+    }
+
+    void placesFramesByTheirImagePosition() {
+        const QByteArray bytes =
+            tinygif::build({{.width = 16, .height = 8}, {.left = 10, .top = 4}}, 16, 8);
+        QVERIFY(screen->laad(write("a.gif", bytes), fx->dialogs));
+        QCOMPARE(ui::twips(screen->imgAnimGif[0]), kElement0);
+        QCOMPARE(ui::twips(screen->imgAnimGif[1]),
+                 kElement0.translated(10 * ui::kTwipsPerPixel, 4 * ui::kTwipsPerPixel));
+    }
+
+    void aNewLoadReplacesTheFrames() {
+        QVERIFY(screen->laad(write("drie.gif", gif({5, 5, 5})), fx->dialogs));
+        QPointer<ui::Image> old = screen->imgAnimGif[2];
+        QVERIFY(screen->laad(write("twee.gif", gif({7, 8})), fx->dialogs));
+        QCOMPARE(screen->tags(), (QStringList{"70", "80"}));
+        QCOMPARE(media::TotaalFrames, 1);
+        QVERIFY(!screen->imgAnimGif.contains(2));
+        QTRY_VERIFY(old.isNull());
+        QVERIFY(screen->laad(write("drie.gif", gif({5, 5, 5})), fx->dialogs));
+        QCOMPARE(screen->imgAnimGif.ubound(), 2);
+    }
+
+    // Each row starts from a loaded animation of three frames and a TotaalFrames of 7.
+    void failures_data() {
+        QTest::addColumn<QString>("name");  // empty: no path at all
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("box");  // "<path>" stands for the path tried
+        QTest::addColumn<QStringList>("tags");
+        const QByteArray drie = gif({25, 30, 35});
+        QTest::newRow("empty path")
+            << QString() << QByteArray() << "File  not found" << QStringList{"250", "300", "350"};
+        QTest::newRow("no such file") << "nee.gif" << QByteArray() << "File <path> not found"
+                                      << QStringList{"250", "300", "350"};
+        QTest::newRow("a folder") << "map.gif/" << QByteArray() << "File <path> not found"
+                                  << QStringList{"250", "300", "350"};
+        QTest::newRow("not a GIF") << "tekst.gif" << QByteArray("Dit is geen plaatje.\r\n")
+                                   << "This file is not a *.gif file" << QStringList{"250"};
+        QTest::newRow("no control blocks") << "kaal.gif" << tinygif::build({{.control = false}})
+                                           << "This file is not a *.gif file" << QStringList{"250"};
+        QTest::newRow("cut off in the third control block")
+            << "kapot.gif" << gif({10, 20, 30}).left(gif({10, 20, 30}).lastIndexOf("\x21\xF9") + 3)
+            << "Error No. 5 when reading file" << QStringList{"100", "200"};
+        QTest::newRow("second frame unreadable")
+            << "vreemd.gif" << withoutSecondImage(gif({10, 20}))
+            << "Error No. 481 when reading file" << QStringList{"100"};
+    }
+    void failures() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, box);
+        QFETCH(QStringList, tags);
+        QVERIFY(screen->laad(write("drie.gif", gif({25, 30, 35})), fx->dialogs));
+        media::TotaalFrames = 7;
+        QString path;
+        if (name.endsWith('/'))
+            path = QFileInfo(write(name + "x", "x")).path();
+        else if (!name.isEmpty())
+            path = bytes.isEmpty() ? fx->paths.programFolder() + "/Beeld2/" + name
+                                   : write(name, bytes);
+
+        QVERIFY(!screen->laad(path, fx->dialogs));
+        QCOMPARE(fx->dialogs.boxes.size(), 1);
+        const ui::MessageBox& shownBox = fx->dialogs.boxes.first();
+        QCOMPARE(shownBox.text, QString(box).replace("<path>", path));
+        QCOMPARE(shownBox.title, QStringLiteral("Raadwoord"));
+        QCOMPARE(shownBox.icon, ui::MsgIcon::Critical);
+        QCOMPARE(shownBox.buttons, ui::MsgButtons::Ok);
+        QCOMPARE(screen->tags(), tags);
+        QCOMPARE(media::TotaalFrames, 7);
+    }
+
+    // The frames go from memory to the pictures: a file of the player's own named like a
+    // scratch file stays as it was, and nothing new appears in the current directory.
+    void writesNothingToDisk() {
+        QTemporaryDir current;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(current.path()));
+        QFile own(current.filePath(QStringLiteral("temp.gif")));
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.write("mijn eigen bestand");
+        own.close();
+        const bool loaded = screen->laad(write("a.gif", gif({5, 6, 7})), fx->dialogs);
+        QDir::setCurrent(before);
+        QVERIFY(loaded);
+        QCOMPARE(QDir(current.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"temp.gif"});
+        QVERIFY(own.open(QIODevice::ReadOnly));
+        QCOMPARE(own.readAll(), QByteArray("mijn eigen bestand"));
+    }
+
+    void timerStepsThroughTheFrames() {
+        QVERIFY(screen->laad(write("a.gif", gif({30, 50, 70})), fx->dialogs));
+        QCOMPARE(screen->tmrAnimGif->interval(), 300);
+        const QList<QPair<QList<int>, int>> steps{{{1}, 500}, {{2}, 700}, {{0}, 300}, {{1}, 500}};
+        for (const auto& [shown, interval] : steps) {
+            screen->tmrAnimGif_Timer();
+            QCOMPARE(screen->shown(), shown);
+            QCOMPARE(screen->FrameNr, shown.first());
+            QCOMPARE(screen->tmrAnimGif->interval(), interval);
+        }
+    }
+
+    // A screen that shows all frames at once sees them hidden one by one in the first cycle.
+    void firstCycleHidesFramesShownAtOnce() {
+        QVERIFY(screen->laad(write("a.gif", gif({1, 1, 1})), fx->dialogs));
+        screen->imgAnimGif.forEach([](int, ui::Image* element) { element->show(); });
+        screen->tmrAnimGif_Timer();
+        QCOMPARE(screen->shown(), (QList<int>{1, 2}));
+        screen->tmrAnimGif_Timer();
+        QCOMPARE(screen->shown(), QList<int>{2});
+        screen->tmrAnimGif_Timer();
+        QCOMPARE(screen->shown(), QList<int>{0});
+    }
+
+    // A frame with no delay stops the timer: the animation rests there.
+    void zeroDelayFreezesTheAnimation() {
+        QVERIFY(screen->laad(write("a.gif", gif({1, 0, 1})), fx->dialogs));
+        screen->tmrAnimGif->setEnabled(true);
+        QTRY_COMPARE(screen->FrameNr, 1);
+        QVERIFY(!screen->tmrAnimGif->isRunning());
+        QCOMPARE(screen->shown(), QList<int>{1});
+    }
+
+    // The highest frame index belongs to the last load anywhere; frames this screen lacks end
+    // its cycle rather than being shown.
+    void missingFramesEndTheCycle() {
+        QVERIFY(screen->laad(write("a.gif", gif({1, 2})), fx->dialogs));
+        media::TotaalFrames = 5;
+        screen->tmrAnimGif_Timer();
+        screen->tmrAnimGif_Timer();
+        QCOMPARE(screen->FrameNr, 0);
+        QCOMPARE(screen->shown(), QList<int>{0});
+        QCOMPARE(screen->tmrAnimGif->interval(), 10);
+    }
+
+    // Running on its own, the timer shows the frames in file order, each for its own delay,
+    // and starts again after the last.
+    void timerCyclesByItself() {
+        QVERIFY(screen->laad(write("a.gif", gif({1, 2, 3})), fx->dialogs));
+        screen->showScreen();
+        screen->tmrAnimGif->setEnabled(true);
+        QTRY_VERIFY(screen->ticks.size() >= 4);
+        screen->tmrAnimGif->setEnabled(false);
+        const QList<QPair<int, int>> expected{{1, 20}, {2, 30}, {0, 10}, {1, 20}};
+        QCOMPARE(screen->ticks.mid(0, 4), expected);
+    }
+};
+
+QTEST_MAIN(TestLaadAnimGif)
+#include "tst_laadanimgif.moc"

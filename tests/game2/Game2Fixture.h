@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QApplication>
+#include <QImage>
+#include <QPointer>
+#include <QStringList>
+#include <QtTest>
+
+#include "Fakes.h"
+#include "games/game2/frmRaadwoord2.h"
+
+namespace game2test {
+
+inline QByteArray wordList(const QStringList& words) {
+    QByteArray bytes;
+    for (const QString& w : words) bytes += w.toLatin1() + "\r\n";
+    return bytes;
+}
+
+// Draws that pick category k of n, and item `item` of `count` (numbered from one).
+inline double categoryDraw(int k, int n) {
+    return (k - 0.5) / n;
+}
+inline double itemDraw(int item, int count) {
+    return (item - 0.5) / count;
+}
+
+inline const QByteArray kToon("TOON-geluid");
+inline const QByteArray kUhoh("UHOH-geluid");
+inline const QColor kRust(0x00, 0x00, 0x80);
+inline const QColor kHover(0x00, 0x00, 0xFF);
+
+// A one-pixel GIF of one colour, so a test can tell which file an image shows.
+inline QByteArray colourPicture(QColor colour) {
+    QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00", 13);
+    gif += char(colour.red());
+    gif += char(colour.green());
+    gif += char(colour.blue());
+    gif += QByteArray(
+        "\x00\x00\x00\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b", 19);
+    return gif;
+}
+inline QColor trainColour(int n) {
+    return QColor(40 * n, 200, 250 - 40 * n);
+}
+
+// Fake services with a program folder holding every list of game 2 (the same words in each,
+// unless a test writes its own), the two sounds and the six train frames in their own colours.
+struct Game2Fixture {
+    fakes::FakeServices fx;
+    QPointer<game2::frmRaadwoord2> screen;
+    QStringList events;  // "play <sound>" and "box <text>", in order
+
+    explicit Game2Fixture(const QStringList& words = {"banaan", "kat", "t-shirt"}) {
+        for (int n = 1; n <= 24; ++n) writeList(QStringLiteral("G2woord%1.dat").arg(n), words);
+        fx.paths.writeProgramFile("Geluid/toon.wav", kToon);
+        fx.paths.writeProgramFile("Geluid/uhoh.wav", kUhoh);
+        for (int n = 1; n <= 6; ++n)
+            fx.paths.writeProgramFile(QStringLiteral("Beeld/trein%1b.gif").arg(n),
+                                      colourPicture(trainColour(n)));
+        fx.sound.onPlay = [this](const QByteArray& image) {
+            events << QStringLiteral("play ") + QString::fromLatin1(image);
+        };
+        fx.dialogs.onBox = [this](const ui::MessageBox& box) {
+            events << QStringLiteral("box ") + box.text;
+        };
+    }
+    ~Game2Fixture() { delete screen.data(); }
+
+    void writeList(const QString& name, const QStringList& words) {
+        fx.paths.writeProgramFile(QStringLiteral("Data/") + name, wordList(words));
+    }
+
+    game2::frmRaadwoord2& open() {
+        screen = new game2::frmRaadwoord2(fx.services);
+        screen->showScreen();
+        return *screen;
+    }
+
+    // Opens the screen and plays level `niveau` with category 1 and the given item.
+    game2::frmRaadwoord2& play(int niveau, int item, int count = 3) {
+        open();
+        fx.random.draws = {categoryDraw(1, niveau <= 2 ? 8 : 16), itemDraw(item, count)};
+        screen->mnuNiveaus[niveau - 1]->trigger();
+        return *screen;
+    }
+
+    void click(QChar letter) {
+        QTest::mouseClick(screen->Letters[letter.unicode() - u'a'], Qt::LeftButton);
+    }
+    void clickAll(const QString& letters) {
+        for (QChar l : letters) click(l);
+    }
+};
+
+}  // namespace game2test

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Installs the built program into a temporary prefix and starts the installed command from
+# another folder, with a home of its own, under a virtual display: the menu must appear,
+# the player's files must land in their data folder and nothing beside the program.
+set -u
+build_dir="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+prefix="$work/prefix"
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null || fail "cmake --install"
+program_dir="$prefix/lib/raadwoord"
+for path in bin/raadwoord lib/raadwoord/raadwoord lib/raadwoord/Data/G1woord1.dat \
+    lib/raadwoord/Beeld lib/raadwoord/Beeld2 lib/raadwoord/Geluid \
+    share/applications/example.velmo.Raadwoord.desktop \
+    share/metainfo/example.velmo.Raadwoord.metainfo.xml \
+    share/icons/hicolor/48x48/apps/example.velmo.Raadwoord.png \
+    share/icons/hicolor/256x256/apps/example.velmo.Raadwoord.png; do
+    [ -e "$prefix/$path" ] || fail "not installed: $path"
+done
+[ -z "$(find "$program_dir" -maxdepth 1 -name 'Raadwoord1.sco')" ] ||
+    fail "game 1's record is the player's own and must not be supplied"
+
+desktop-file-validate "$prefix/share/applications/example.velmo.Raadwoord.desktop" ||
+    fail "desktop entry"
+appstreamcli validate --no-net "$prefix/share/metainfo/example.velmo.Raadwoord.metainfo.xml" ||
+    fail "metainfo"
+
+# A score file the player already has is never replaced by the supplied one.
+home="$work/home"
+data="$home/.local/share/raadwoord"
+mkdir -p "$data" "$work/elsewhere"
+supplied=("$program_dir"/*.sco)
+own_table=""
+if [ -e "${supplied[0]}" ]; then
+    own_table="$data/$(basename "${supplied[-1]}")"
+    printf 'own\r\n' >"$own_table"
+fi
+before="$(cd "$program_dir" && find . -printf '%p %s\n' | sort)"
+
+out="$work/out"
+(cd "$work/elsewhere" &&
+    env -i PATH="$PATH" HOME="$home" RAADWOORD_SELFTEST=1 SDL_AUDIODRIVER=dummy \
+        timeout 60 xvfb-run -a -s "-screen 0 1280x800x24" "$prefix/bin/raadwoord" >"$out" 2>&1)
+code=$?
+cat "$out"
+[ "$code" -eq 0 ] || fail "exit code $code"
+grep -q '^selftest: menu shown$' "$out" || fail "the menu did not appear"
+grep -q '^selftest: farewell shown$' "$out" || fail "the walk did not end at the farewell"
+
+[ -L "$data/Geluid" ] || fail "no link to the tunes in the data folder"
+[ "$(readlink -f "$data/Geluid")" = "$(readlink -f "$program_dir/Geluid")" ] ||
+    fail "the tunes link points elsewhere"
+for table in "${supplied[@]}"; do
+    [ -e "$table" ] || continue
+    [ -f "$data/$(basename "$table")" ] || fail "supplied $(basename "$table") not copied"
+done
+[ -z "$own_table" ] || [ "$(cat "$own_table")" = $'own\r' ] || fail "the player's table was replaced"
+[ -z "$(ls -A "$work/elsewhere")" ] || fail "files written in the starting folder"
+after="$(cd "$program_dir" && find . -printf '%p %s\n' | sort)"
+[ "$before" = "$after" ] || fail "the program folder changed"
+
+# XDG_DATA_HOME is honoured.
+xdg="$work/xdg"
+(cd "$work/elsewhere" &&
+    env -i PATH="$PATH" HOME="$home" XDG_DATA_HOME="$xdg" RAADWOORD_SELFTEST=1 \
+        SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s "-screen 0 1280x800x24" \
+        "$prefix/bin/raadwoord" >/dev/null 2>&1) || fail "second start"
+[ -L "$xdg/raadwoord/Geluid" ] || fail "XDG_DATA_HOME not used"
+echo "install test passed"

@@ -1,0 +1,264 @@
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "Fakes.h"
+#include "games/common/ScoreTable.h"
+#include "games/common/TopFiveCheck.h"
+
+using games::ScoreLayout;
+using games::ScoreRecord;
+using Records = QList<ScoreRecord>;
+
+namespace {
+
+// Name, words, letters, score; and name, score, level.
+const ScoreLayout kWoorden{3, 2};
+const ScoreLayout kNiveaus{2, 0};
+
+ScoreRecord rec(const QString& name, QList<double> numbers) {
+    return ScoreRecord{name, numbers};
+}
+
+// Five records of the four-item layout with the given scores, named A, B, C, ...
+Records scores(const QList<double>& values) {
+    Records records;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        records << rec(QString(QChar(char16_t(u'A' + i))), {double(i + 1), 6, values[i]});
+    return records;
+}
+
+QList<double> scoresOf(const Records& records, const ScoreLayout& layout) {
+    QList<double> values;
+    for (const auto& r : records) values << r.score(layout);
+    return values;
+}
+
+QString namesOf(const Records& records) {
+    QString names;
+    for (const auto& r : records) names += r.name.isEmpty() ? QStringLiteral("_") : r.name;
+    return names;
+}
+
+}  // namespace
+
+class ScoreTableTest : public QObject {
+    Q_OBJECT
+private slots:
+    void read_data();
+    void read();
+    void topRowsPadsAndCuts();
+    void beats_data();
+    void beats();
+    void insert_data();
+    void insert();
+    void printedByPrintRule();
+    void damagingNamesRoundTrip_data();
+    void damagingNamesRoundTrip();
+    void saveReplacesFileOrReportsFailure();
+    void check_data();
+    void check();
+};
+
+void ScoreTableTest::read_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Records>("expected");
+    QTest::newRow("one value per line, blanks around numbers")
+        << QByteArray("Jan\r\n 3 \r\n 6 \r\n 57 \r\nAn\r\n 1 \r\n 12 \r\n 22 \r\n")
+        << Records{rec("Jan", {3, 6, 57}), rec("An", {1, 12, 22})};
+    QTest::newRow("a record on one line, a quoted name with a comma")
+        << QByteArray("\"Vos, Kim\",2,7,40\r\nBo,1,6,21")
+        << Records{rec("Vos, Kim", {2, 7, 40}), rec("Bo", {1, 6, 21})};
+    QTest::newRow("an incomplete last record is left out")
+        << QByteArray("Jan\r\n 3 \r\n 6 \r\n 57 \r\nAn\r\n 1 \r\n")
+        << Records{rec("Jan", {3, 6, 57})};
+    QTest::newRow("an empty name line, a number that is no number")
+        << QByteArray("\r\n 1 \r\nzes\r\n 16 \r\n") << Records{rec("", {1, 0, 16})};
+    QTest::newRow("empty file") << QByteArray() << Records{};
+}
+
+void ScoreTableTest::read() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(Records, expected);
+    QCOMPARE(games::readScoreRecords(bytes, kWoorden), expected);
+}
+
+void ScoreTableTest::topRowsPadsAndCuts() {
+    const Records two = scores({30, 20});
+    const Records padded = games::topRows(two, kWoorden);
+    QCOMPARE(namesOf(padded), QString("AB___"));
+    QCOMPARE(padded[4], rec("", {0, 0, 0}));
+    QCOMPARE(namesOf(games::topRows(scores({7, 6, 5, 4, 3, 2, 1}), kWoorden)), QString("ABCDE"));
+    QTemporaryDir dir;
+    QCOMPARE(games::loadScoreRecords(dir.filePath("Raadwoord6.sco"), kWoorden), Records{});
+}
+
+void ScoreTableTest::beats_data() {
+    QTest::addColumn<Records>("rows");
+    QTest::addColumn<double>("score");
+    QTest::addColumn<bool>("beats");
+    const Records table = scores({90, 80, 70, 60, 50});
+    QTest::newRow("65 among 90..50") << table << 65.0 << true;
+    QTest::newRow("equal to the lowest") << table << 50.0 << false;
+    QTest::newRow("above all") << table << 91.0 << true;
+    QTest::newRow("0 against empty rows") << games::topRows({}, kWoorden) << 0.0 << false;
+    QTest::newRow("1 against empty rows") << games::topRows({}, kWoorden) << 1.0 << true;
+}
+
+void ScoreTableTest::beats() {
+    QFETCH(Records, rows);
+    QFETCH(double, score);
+    QTEST(games::beatsAnyRow(rows, score, kWoorden), "beats");
+}
+
+void ScoreTableTest::insert_data() {
+    QTest::addColumn<Records>("rows");
+    QTest::addColumn<double>("score");
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<QList<double>>("after");
+    const Records table = scores({90, 80, 70, 60, 50});
+    QTest::newRow("65: the 50 is dropped")
+        << table << 65.0 << "ABCND" << QList<double>{90, 80, 70, 65, 60};
+    QTest::newRow("above all: first, the fifth dropped")
+        << table << 95.0 << "NABCD" << QList<double>{95, 90, 80, 70, 60};
+    QTest::newRow("five equal and a higher: the former first is dropped")
+        << scores({40, 40, 40, 40, 40}) << 41.0 << "NBCDE" << QList<double>{41, 40, 40, 40, 40};
+    QTest::newRow("missing rows are filled first")
+        << scores({30, 20}) << 25.0 << "ANB__" << QList<double>{30, 25, 20, 0, 0};
+}
+
+void ScoreTableTest::insert() {
+    QFETCH(Records, rows);
+    QFETCH(double, score);
+    const Records after = games::insertByScore(rows, rec("N", {4, 9, score}), kWoorden);
+    QTEST(namesOf(after), "names");
+    QTEST(scoresOf(after, kWoorden), "after");
+    // Records move whole: the new row keeps its words and letters.
+    for (const auto& r : after)
+        if (r.name == "N") QCOMPARE(r.numbers, (QList<double>{4, 9, score}));
+}
+
+void ScoreTableTest::printedByPrintRule() {
+    const Records records{rec("Jan", {3, 6, 57}), rec("", {0, 0, 0})};
+    QCOMPARE(games::printScoreRecords(records, kWoorden),
+             QByteArray("Jan\r\n 3 \r\n 6 \r\n 57 \r\n\r\n 0 \r\n 0 \r\n 0 \r\n"));
+    // The three-item layout, with equal scores ordered by the same swaps.
+    const Records level{rec("A", {50, 1}), rec("B", {30, 2}), rec("C", {30, 3}), rec("D", {20, 1}),
+                        rec("E", {10, 2})};
+    const Records after = games::insertByScore(level, rec("N", {30, 3}), kNiveaus);
+    QCOMPARE(namesOf(after), QString("ACBND"));
+    QCOMPARE(games::printScoreRecords({after[0]}, kNiveaus), QByteArray("A\r\n 50 \r\n 1 \r\n"));
+    QCOMPARE(games::rowCaptions(after[1]), QStringList({"C", "30", "3"}));
+}
+
+void ScoreTableTest::damagingNamesRoundTrip_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("plain") << "iemand"
+                           << "iemand";
+    QTest::newRow("comma") << "Vos, Kim"
+                           << "Vos, Kim";
+    QTest::newRow("double quotes") << "\"Kim\" de \"Vos\""
+                                   << "'Kim' de 'Vos'";
+    QTest::newRow("comma and quote") << "Jan,\"Bo\""
+                                     << "Jan,'Bo'";
+    QTest::newRow("blanks at the ends") << "  Bo \t"
+                                        << "Bo";
+    QTest::newRow("line breaks") << "An\r\nNa\nLi"
+                                 << "An  Na Li";
+    QTest::newRow("outside the code page")
+        << QString::fromUtf8("Łukasz Dvořák 😀") << QString::fromUtf8("Lukasz Dvorák ?");
+    QTest::newRow("in the code page")
+        << QString::fromUtf8("Zoë Ça €") << QString::fromUtf8("Zoë Ça €");
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void ScoreTableTest::damagingNamesRoundTrip() {
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    QCOMPARE(games::storableName(name), stored);
+    // Between two plain records, so a shifted item would show in the records after it.
+    const Records written{rec("Eerste", {1, 6, 30}), rec(name, {2, 7, 20}),
+                          rec("Derde", {3, 8, 10})};
+    const QByteArray bytes = games::printScoreRecords(written, kWoorden);
+    const Records back = games::readScoreRecords(bytes, kWoorden);
+    Records expected = written;
+    expected[1].name = stored;
+    QCOMPARE(back, expected);
+}
+
+void ScoreTableTest::saveReplacesFileOrReportsFailure() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Raadwoord6.sco");
+    const Records table = scores({90, 80, 70, 60, 50});
+    QVERIFY(games::saveScoreRecords(path, table, kWoorden));
+    QVERIFY(games::saveScoreRecords(path, table.mid(0, 2), kWoorden));
+    QCOMPARE(games::loadScoreRecords(path, kWoorden), table.mid(0, 2));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Raadwoord6.sco"});
+    QVERIFY(!games::saveScoreRecords(dir.filePath("geen/Raadwoord6.sco"), table, kWoorden));
+}
+
+void ScoreTableTest::check_data() {
+    QTest::addColumn<QByteArray>("file");  // "<geen>": no file
+    QTest::addColumn<double>("score");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QList<double>>("after");  // scores in the file afterwards
+    const QByteArray table = games::printScoreRecords(scores({90, 80, 70, 60, 50}), kWoorden);
+    const QString prima = "  PRIMA.  JE HAALDE EEN HOGE SCORE.";
+    const QString sorry = "SORRY. JE SCORE WAS ONVOLDOENDE.";
+    QTest::newRow("65, Ja") << table << 65.0 << int(ui::vbYes) << int(games::TopFiveOutcome::Added)
+                            << QStringList{prima} << QList<double>{90, 80, 70, 65, 60};
+    QTest::newRow("65, Nee") << table << 65.0 << int(ui::vbNo)
+                             << int(games::TopFiveOutcome::Declined) << QStringList{prima}
+                             << QList<double>{90, 80, 70, 60, 50};
+    QTest::newRow("equal to the lowest")
+        << table << 50.0 << int(ui::vbYes) << int(games::TopFiveOutcome::TooLow)
+        << QStringList{sorry} << QList<double>{90, 80, 70, 60, 50};
+    QTest::newRow("no file, 21, Ja: created")
+        << QByteArray("<geen>") << 21.0 << int(ui::vbYes) << int(games::TopFiveOutcome::Added)
+        << QStringList{prima} << QList<double>{21, 0, 0, 0, 0};
+    QTest::newRow("no file, 0") << QByteArray("<geen>") << 0.0 << int(ui::vbYes)
+                                << int(games::TopFiveOutcome::TooLow) << QStringList{sorry}
+                                << QList<double>{};
+}
+
+void ScoreTableTest::check() {
+    QFETCH(QByteArray, file);
+    QFETCH(double, score);
+    QFETCH(int, answer);
+    fakes::FakeDialogs dialogs;
+    dialogs.answers = {answer};
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Raadwoord6.sco");
+    if (file != "<geen>") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+    }
+    const auto outcome = games::checkTopFive(dialogs, path, kWoorden, rec("Nina", {2, 6, score}),
+                                             QString::number(score));
+    QTEST(int(outcome), "outcome");
+    QStringList titles;
+    for (const auto& box : dialogs.boxes) titles << box.title;
+    QTEST(titles, "titles");
+    QTEST(scoresOf(games::loadScoreRecords(path, kWoorden), kWoorden), "after");
+
+    const auto& box = dialogs.boxes.first();
+    if (outcome == games::TopFiveOutcome::TooLow) {
+        QCOMPARE(box.buttons, ui::MsgButtons::Ok);
+        QCOMPARE(box.text, "Je score van " + QString::number(score) +
+                               " punten was helaas\r\n\r\nNIET HOOG GENOEG\r\n\r\n"
+                               "om toe te voegen aan het scorebord.");
+    } else {
+        QCOMPARE(box.buttons, ui::MsgButtons::YesNo);
+        QCOMPARE(box.text, QString("Proficiat !\r\nJe punten behoren tot de TOP-5 van "
+                                   "Raadwoord.\r\n\r\nWil je deze punten toevoegen aan het "
+                                   "scorebord ?"));
+    }
+    QCOMPARE(box.icon, ui::MsgIcon::None);
+}
+
+QTEST_MAIN(ScoreTableTest)
+#include "tst_score_table.moc"
