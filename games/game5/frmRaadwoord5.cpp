@@ -5,6 +5,7 @@
 #include "games/common/Blink.h"
 #include "games/common/SoundEffect.h"
 #include "games/game5/Spreekwoord.h"
+#include "media/AnimGif.h"
 #include "media/LaadGeluid.h"
 #include "media/Paths.h"
 #include "media/TextFile.h"
@@ -350,18 +351,38 @@ void frmRaadwoord5::tmrFlash_Timer() {
     mnuNiveau->setEnabled(true);
 }
 
-void frmRaadwoord5::LaadVuur() {
+// Loads the fire afresh with its timer stopped (the load lets events run) and its frames 1 and
+// up hidden. A fire that failed once is not tried again, so its message comes only once.
+bool frmRaadwoord5::LaadVuur() {
     tmrAnimGif->setEnabled(false);
+    bool geladen = false;
+    if (!vuurOntbreekt_) {
+        geladen = media::LaadAnimGif(media::beeld2Path(services_.paths, QStringLiteral("vuur.gif")),
+                                     imgAnimGif, services_.dialogs);
+        vuurOntbreekt_ = !geladen;
+    }
+    if (geladen) tmrAnimGif->setInterval(media::frameDelayMs(imgAnimGif[0]));
     FrameNr = 0;
+    imgAnimGif.forEach([](int index, ui::Image* frame) {
+        if (index > 0) frame->hide();
+    });
+    return geladen;
 }
 
 void frmRaadwoord5::StartVuur() {
-    LaadVuur();
+    const bool geladen = LaadVuur();
+    if (geladen) tmrAnimGif->setEnabled(true);
+    FrameNr = 0;
+    imgAnimGif.forEach([](int index, ui::Image* frame) {
+        if (index > 0) frame->show();
+    });
     fraVuur->show();
     mnuNiveau->setEnabled(true);
 }
 
-void frmRaadwoord5::tmrAnimGif_Timer() {}
+void frmRaadwoord5::tmrAnimGif_Timer() {
+    media::tmrAnimGif_Timer(imgAnimGif, FrameNr, *tmrAnimGif);
+}
 
 void frmRaadwoord5::mnuMuziek_Click() {
     services_.menu.muziekAanUit();

@@ -107,7 +107,7 @@ private:
     void VerbergLetters();
     void Gevonden();
     void Verloren();
-    void LaadVuur();
+    bool LaadVuur();
     void StartVuur();
     void ZetStadium(int index);
     void MeldOntbrekendePrenten();
@@ -129,6 +129,7 @@ private:
 
     QStringList ontbrekendePrenten_;  // pictures that could not be read at load
     QStringList gemeldeLijsten_;      // lists already reported as missing or short
+    bool vuurOntbreekt_ = false;      // the fire could not be loaded; said once
 };
 
 }  // namespace game5

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "Fakes.h"
+#include "TinyGif.h"
 #include "games/game5/frmRaadwoord5.h"
 
 namespace game5test {
@@ -29,6 +30,11 @@ inline QByteArray proverbList(const QStringList& first, int count = 135) {
 // The draw that picks item `item` (counting from 1) of 135.
 inline double drawFor(int item) {
     return (item - 0.5) / 135.0;
+}
+
+// A fire of three frames, shown 100, 200 and 300 ms.
+inline QByteArray fire() {
+    return tinygif::build({{.delayCs = 10}, {.delayCs = 20, .colour = 2}, {.delayCs = 30}});
 }
 
 inline const QByteArray kHallelujah("HALLELUJAH-geluid");
@@ -62,6 +68,7 @@ struct Game5Fixture {
         fx.paths.writeProgramFile("Data/G5woord2.dat", proverbList(hard));
         fx.paths.writeProgramFile("Geluid/hallelujah.wav", kHallelujah);
         fx.paths.writeProgramFile("Geluid/sorry.wav", kSorry);
+        fx.paths.writeProgramFile("Beeld2/vuur.gif", fire());
         for (const QString& prent : kPrenten)
             fx.paths.writeProgramFile("Beeld/" + prent, tinyPicture());
         fx.sound.onPlay = [this](const QByteArray& image) {

@@ -52,6 +52,8 @@ private slots:
     void missingOrShortListReportedOnceAndLevelClosed_data();
     void missingOrShortListReportedOnceAndLevelClosed();
     void missingPictureReportedAndOnlyLeavingIsLeft();
+    void fireBurnsAfterALossUntilTheNextRound();
+    void missingFireReportedOnceAndTheGameGoesOn();
     void musicAndAfsluiten();
 };
 
@@ -407,6 +409,54 @@ void Game5RoundTest::missingPictureReportedAndOnlyLeavingIsLeft() {
     QVERIFY(s.spreekwoord().isEmpty());
     QVERIFY(!s.mnuNiveau->isEnabled());
     QVERIFY(s.mnuSluiten->isEnabled());
+}
+
+void Game5RoundTest::fireBurnsAfterALossUntilTheNextRound() {
+    Game5Fixture f;
+    auto& s = f.open({drawFor(1), drawFor(1)});
+    QCOMPARE(s.imgAnimGif.ubound(), 2);
+    QVERIFY(!s.tmrAnimGif->isEnabled());
+    QVERIFY(!s.imgAnimGif[1]->isVisible());
+    s.mnuGemakkelijk_Click();
+    f.loseEasy();
+    QVERIFY(s.fraVuur->isVisible());
+    QVERIFY(s.tmrAnimGif->isEnabled());
+    QCOMPARE(s.tmrAnimGif->interval(), 100);
+    QVERIFY(s.imgAnimGif[1]->isVisible() && s.imgAnimGif[2]->isVisible());
+
+    // Each frame for its own delay, round and round.
+    QList<int> shown;
+    QList<int> delays;
+    for (int i = 0; i < 4; ++i) {
+        s.tmrAnimGif_Timer();
+        shown << s.frameNr();
+        delays << s.tmrAnimGif->interval();
+    }
+    QCOMPARE(shown, QList<int>({1, 2, 0, 1}));
+    QCOMPARE(delays, QList<int>({200, 300, 100, 200}));
+    QVERIFY(!s.imgAnimGif[2]->isVisible());
+
+    s.mnuGemakkelijk_Click();
+    QVERIFY(!s.fraVuur->isVisible());
+    QVERIFY(!s.tmrAnimGif->isEnabled());
+    QCOMPARE(s.frameNr(), 0);
+    QCOMPARE(f.fx.dialogs.boxes.size(), 1);  // the loss only
+}
+
+void Game5RoundTest::missingFireReportedOnceAndTheGameGoesOn() {
+    Game5Fixture f;
+    QFile::remove(f.fx.paths.programFolder() + "/Beeld2/vuur.gif");
+    auto& s = f.open({drawFor(1), drawFor(1)});
+    QCOMPARE(f.fx.dialogs.boxes.size(), 1);
+    s.mnuGemakkelijk_Click();
+    f.loseEasy();
+    QCOMPARE(f.fx.dialogs.boxes.size(), 2);
+    QCOMPARE(f.fx.dialogs.boxes.last().title, kOeps);
+    QVERIFY(!s.tmrAnimGif->isEnabled());
+    QVERIFY(s.mnuNiveau->isEnabled());
+    s.mnuGemakkelijk_Click();
+    QCOMPARE(f.fx.dialogs.boxes.size(), 2);
+    QCOMPARE(visibleLetters(s), 26);
 }
 
 void Game5RoundTest::musicAndAfsluiten() {
