@@ -111,6 +111,7 @@ void frmRaadwoord5::maakEinde() {
 
     fraVuur = new ui::Frame(c, QString(), kGrijs);
     fraVuur->setFlat(true);
+    fraVuur->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
     ui::setTwips(fraVuur, 2880, 4080, 1335, 1455);
     auto* vuur = new ui::Image(fraVuur, true);
     ui::setTwips(vuur, 0, 0, 1140, 1425);

@@ -35,6 +35,22 @@ const std::vector<Picture>& beeldPictures() {
         {"trein4b.gif", {585, 450}, Format::Gif, kTransparent, drawTrainRight1},
         {"trein5b.gif", {585, 450}, Format::Gif, kTransparent, drawTrainRight2},
         {"trein6b.gif", {585, 450}, Format::Gif, kTransparent, drawTrainRight3},
+        {"Galgje8.jpg", {12015, 8415}, Format::Jpeg, kFlat, drawProverbOpening},
+        {"Galgje7.gif", {7185, 8055}, Format::Gif, kFlat, drawLetterBoard},
+        {"galg0.gif", {4140, 5595}, Format::Gif, kTransparent, drawGallowsGround},
+        {"galg1.gif", {4140, 5595}, Format::Gif, kTransparent, drawGallowsFull},
+        {"galg2.gif", {1260, 3000}, Format::Gif, kTransparent, drawStageHead},
+        {"galg3.gif", {1260, 3000}, Format::Gif, kTransparent, drawStageBody},
+        {"galg4.gif", {1260, 3000}, Format::Gif, kTransparent, drawStageLeftArm},
+        {"galg5.gif", {1260, 3000}, Format::Gif, kTransparent, drawStageRightArm},
+        {"galg6.gif", {1260, 3000}, Format::Gif, kTransparent, drawStageLeftLeg},
+        {"galg7.gif", {1260, 3000}, Format::Gif, kTransparent, drawStageRightLeg},
+        {"galg8.gif", {1815, 555}, Format::Gif, kTransparent, drawFirePlace},
+        {"geest.gif", {4020, 2730}, Format::Gif, kTransparent, drawGhost},
+        {"bloemen2.gif", {3975, 1035}, Format::Gif, kTransparent, drawFlowerRow},
+        {"bloemen3.gif", {4260, 435}, Format::Gif, kTransparent, drawFlowerStrip},
+        {"schedel.gif", {975, 1155}, Format::Gif, kTransparent, drawSkull},
+        {"schedel2.gif", {1335, 1155}, Format::Gif, kTransparent, drawPartySkull},
     };
     return pictures;
 }
