@@ -25,6 +25,8 @@ private slots:
         QTest::newRow("long play") << "alarm.wav";
         QTest::newRow("game 2 won") << "toon.wav";
         QTest::newRow("game 2 lost") << "uhoh.wav";
+        QTest::newRow("game 5 found") << "hallelujah.wav";
+        QTest::newRow("game 5 lost") << "sorry.wav";
     }
 
     void effectIsAShortPlainWav() {
