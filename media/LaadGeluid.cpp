@@ -11,6 +11,11 @@ namespace {
 constexpr qint64 kBlockSize = 1024;
 // A header that declares more than this is not a sound effect; nothing is padded for it.
 constexpr qint64 kLargestDeclaredImage = 64LL * 1024 * 1024;
+// A file that lacks more than this of what its header declares is not padded: the player
+// takes what is there, and a crafted header cannot make a small file cost megabytes.
+constexpr qint64 kLargestPadding = 64LL * 1024;
+// No sound effect comes near this; a larger file is not read whole.
+constexpr qint64 kLargestSoundFile = 32LL * 1024 * 1024;
 
 // The total length a RIFF image says it has, or -1 when it has no such header.
 qint64 declaredLength(const QByteArray& image) {
@@ -32,7 +37,8 @@ QByteArray trimSoundImage(const QByteArray& raw) {
     // Put back trailing bytes that belonged to the sound, then pad what the file lacks with zero
     // bytes.
     image = raw.mid(begin, std::min<qint64>(declared, raw.size() - begin));
-    if (image.size() < declared) image.append(QByteArray(declared - image.size(), '\0'));
+    if (image.size() < declared && declared - image.size() <= kLargestPadding)
+        image.append(QByteArray(declared - image.size(), '\0'));
     return image;
 }
 
@@ -44,6 +50,7 @@ QByteArray loadSoundImage(const QString& path) {
         const QByteArray block = file.read(kBlockSize);
         if (block.isEmpty()) break;
         raw.append(block);
+        if (raw.size() > kLargestSoundFile) return {};
     }
     if (file.error() != QFileDevice::NoError) return {};
     return trimSoundImage(raw);

@@ -15,7 +15,8 @@ QByteArray LaadGeluid(const Paths& paths, const QString& naam);
 QByteArray loadSoundImage(const QString& path);
 
 // Blanks (byte 32) at both ends are dropped, but the image is never left shorter than its
-// own RIFF header declares: dropped bytes are put back, a short file is padded with zero bytes.
+// own RIFF header declares: dropped bytes are put back, and a file that lacks a little of its
+// declared length is padded with zero bytes (one that lacks much is left as it is).
 QByteArray trimSoundImage(const QByteArray& raw);
 
 }  // namespace media

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "media/EffectSamples.h"
+
 namespace media {
 namespace {
 
@@ -14,6 +16,7 @@ void silentAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 constexpr int kFrequency = 44100;
 constexpr int kBufferSamples = 512;  // small, so the end of a sound is heard on time
+constexpr int kBytesPerSample = 2;   // what the device plays: AUDIO_S16SYS
 
 }  // namespace
 
@@ -54,29 +57,7 @@ bool SdlSoundPlayer::openDevice() {
 void SdlSoundPlayer::play(const QByteArray& wavImage) {
     if (device_ == 0 || wavImage.isEmpty()) return;
 
-    SDL_AudioSpec format{};
-    Uint8* samples = nullptr;
-    Uint32 length = 0;
-    SDL_RWops* rw = SDL_RWFromConstMem(wavImage.constData(), static_cast<int>(wavImage.size()));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &format, &samples, &length)) return;
-
-    // Converted in one piece: SDL's streaming resampler drops the tail of a short sound.
-    std::vector<Uint8> converted;
-    SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq,
-                                        AUDIO_S16SYS, static_cast<Uint8>(channels_), frequency_);
-    if (built >= 0) {
-        converted.resize(static_cast<size_t>(length) *
-                         static_cast<size_t>(std::max(cvt.len_mult, 1)));
-        std::copy(samples, samples + length, converted.begin());
-        cvt.buf = converted.data();
-        cvt.len = static_cast<int>(length);
-        if (built == 0 || SDL_ConvertAudio(&cvt) == 0)
-            converted.resize(built == 0 ? length : static_cast<size_t>(cvt.len_cvt));
-        else
-            converted.clear();
-    }
-    SDL_FreeWAV(samples);
+    const std::vector<std::uint8_t> converted = effectSamples(wavImage, frequency_, channels_);
     if (converted.empty()) return;
 
     SDL_ClearQueuedAudio(device_);

@@ -9,10 +9,13 @@
 
 namespace media {
 
-std::optional<QByteArray> readFileBytes(const QString& path) {
+std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxBytes) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll();
+    // One byte more than allowed tells a file that is too large, without reading it all.
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > maxBytes) return std::nullopt;
+    return bytes;
 }
 
 std::optional<ItemReader> ItemReader::open(const QString& path) {
@@ -124,7 +127,9 @@ void PrintWriter::printNumber(double value) {
 
 bool PrintWriter::save(const QString& path) const {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    // Unbuffered, so a full disk fails the write itself: a buffered QSaveFile loses the error of
+    // its last flush and would rename an empty file over the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
     if (file.write(bytes_) != bytes_.size()) {
         file.cancelWriting();
         return false;

@@ -7,8 +7,13 @@
 // The program's text files: read item by item or line by line, written by the print rule.
 namespace media {
 
-// The whole file's bytes, or nothing when it cannot be opened.
-std::optional<QByteArray> readFileBytes(const QString& path);
+// The program's text files are small; anything larger than these is not one of them, and
+// reading it whole would freeze the screen.
+inline constexpr qint64 kLargestTextFile = 16LL * 1024 * 1024;  // word lists, proverbs
+inline constexpr qint64 kLargestScoreFile = 64LL * 1024;        // score files
+
+// The whole file's bytes, or nothing when it cannot be opened or holds more than `maxBytes`.
+std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxBytes = kLargestTextFile);
 
 // Reads items: a value up to a comma or line end; a value in double quotes may hold both.
 class ItemReader {
@@ -53,7 +58,8 @@ public:
     void printText(const QString& text);
     void printNumber(double value);
     const QByteArray& bytes() const { return bytes_; }
-    // Replaces the file atomically: a failed write leaves the old file whole.
+    // Replaces the file atomically: a failed write (a full disk included) leaves the old file
+    // whole and returns false.
     bool save(const QString& path) const;
 
 private:

@@ -83,7 +83,7 @@ QList<ScoreRecord> readScoreRecords(const QByteArray& bytes, const ScoreLayout& 
 }
 
 QList<ScoreRecord> loadScoreRecords(const QString& path, const ScoreLayout& layout) {
-    const auto bytes = media::readFileBytes(path);
+    const auto bytes = media::readFileBytes(path, media::kLargestScoreFile);
     return bytes ? readScoreRecords(*bytes, layout) : QList<ScoreRecord>{};
 }
 

@@ -43,7 +43,7 @@ Record readRecord(const QByteArray& bytes) {
 }
 
 Record loadRecord(const QString& path) {
-    const auto bytes = media::readFileBytes(path);
+    const auto bytes = media::readFileBytes(path, media::kLargestScoreFile);
     return bytes ? readRecord(*bytes) : Record{};
 }
 
@@ -55,9 +55,9 @@ bool saveRecord(const QString& path, const Record& record) {
     return recordWriter(record).save(path);
 }
 
-bool bewaarAlsRecord(const QString& path, const Record& current) {
-    if (current.woorden <= loadRecord(path).woorden) return false;
-    return saveRecord(path, current);
+Bewaren bewaarAlsRecord(const QString& path, const Record& current) {
+    if (current.woorden <= loadRecord(path).woorden) return Bewaren::NietNodig;
+    return saveRecord(path, current) ? Bewaren::Bewaard : Bewaren::Mislukt;
 }
 
 QString gegevensTekst(const Record& record) {

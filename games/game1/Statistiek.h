@@ -22,7 +22,8 @@ struct Record {
 // last group is not four whole numbers (with minutes and seconds below 60), is no record at
 // all: 0 words at 00:00:00.
 Record readRecord(const QByteArray& bytes);
-// A missing or unreadable file counts as no record.
+// A missing or unreadable file counts as no record, and so does one far larger than a record
+// can be (it is not read whole).
 Record loadRecord(const QString& path);
 
 // The four numbers by the print rule (" 4 ", CR LF).
@@ -30,8 +31,11 @@ QByteArray printRecord(const Record& record);
 // Replaces the file atomically; false when it could not be written.
 bool saveRecord(const QString& path, const Record& record);
 
-// Writes the file when `current` holds more words than the stored record; true when it did.
-bool bewaarAlsRecord(const QString& path, const Record& current);
+enum class Bewaren { NietNodig, Bewaard, Mislukt };
+
+// Writes the file when `current` holds more words than the stored record. A failed write
+// leaves the stored record as it was.
+Bewaren bewaarAlsRecord(const QString& path, const Record& current);
 
 // The text of "Enkele gegevens": times in two digits.
 QString gegevensTekst(const Record& record);

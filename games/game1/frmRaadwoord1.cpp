@@ -214,7 +214,9 @@ void frmRaadwoord1::LaadStatistiek() {
 
 void frmRaadwoord1::BewaarStatistiek() {
     statistiek_ = Record{Geraden, klok_.hours(), klok_.minutes(), klok_.seconds()};
-    bewaarAlsRecord(media::scorePath(services_.paths, kStatistiekBestand), statistiek_);
+    const QString path = media::scorePath(services_.paths, kStatistiekBestand);
+    if (bewaarAlsRecord(path, statistiek_) == Bewaren::Mislukt)
+        bewaarMelding_.meld(services_.dialogs, path, QStringLiteral("RAADWOORD 1"));
 }
 
 void frmRaadwoord1::mnuStatistiek_Click() {

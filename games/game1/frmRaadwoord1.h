@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/Services.h"
+#include "games/common/BewaarMelding.h"
 #include "games/common/LetterButtons.h"
 #include "games/game1/Speelklok.h"
 #include "games/game1/Statistiek.h"
@@ -128,6 +129,7 @@ private:
     Speelklok klok_;
     bool waarschuwingOpen_ = false;
     Record statistiek_;  // what "Enkele gegevens" shows
+    games::BewaarMelding bewaarMelding_;
     bool lijstOntbreekt_ = false;
     bool geenWoordGemeld_ = false;
 };

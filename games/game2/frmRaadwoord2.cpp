@@ -163,7 +163,7 @@ void frmRaadwoord2::MeldGeenWoord(const QString& bestand) {
 void frmRaadwoord2::Letter_Click(int index) {
     if (index < 0 || index >= games::kLetterCount) return;
     ui::Label* label = Letters[index];
-    if (!label->isVisible() || Woord.isEmpty()) return;
+    if (label->isHidden() || Woord.isEmpty()) return;
     label->hide();
     Letter = label->caption();
     ControleerLetter();

@@ -75,6 +75,12 @@ void LaadGeluidTest::headerLongerThanFileIsPadded() {
 void LaadGeluidTest::absurdHeaderIsNotPadded() {
     QByteArray image("RIFF\xff\xff\xff\x7fWAVE");
     QCOMPARE(media::trimSoundImage(image), image);
+    // 44 bytes whose header claims 60 MB: once padded to the full 60 MB.
+    QByteArray header("RIFF");
+    const quint32 claimed = 60u << 20;
+    header.append(reinterpret_cast<const char*>(&claimed), 4);
+    header.append("WAVE").append(QByteArray(32, 'x'));
+    QCOMPARE(media::trimSoundImage(header), header);
 }
 
 QTEST_GUILESS_MAIN(LaadGeluidTest)

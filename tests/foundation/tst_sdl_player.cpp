@@ -20,6 +20,17 @@ QByteArray toneWav(int milliseconds, int rate = 22050) {
     return wav + data;
 }
 
+// A PCM header as a crafted file may carry it: any rate, any channel count, a data length
+// that need not match the bytes that follow.
+QByteArray craftedWav(quint16 channels, quint32 rate, quint32 declaredData, int actualData) {
+    auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+    auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+    const quint16 align = channels * 2;
+    return "RIFF" + le32(36 + declaredData) + "WAVEfmt " + le32(16) + le16(1) + le16(channels) +
+           le32(rate) + le32(rate * align) + le16(align) + le16(16) + "data" + le32(declaredData) +
+           QByteArray(actualData, '\x10');
+}
+
 }  // namespace
 
 class SdlPlayerTest : public QObject {
@@ -50,6 +61,12 @@ void SdlPlayerTest::brokenImagesAreSkipped_data() {
     QTest::newRow("not a wav") << QByteArray("hello, this is no sound at all");
     QTest::newRow("cut off header") << toneWav(100).left(20);
     QTest::newRow("riff without data") << QByteArray("RIFF\x04\x00\x00\x00WAVE", 12);
+    // Crafted headers: each once crashed the player, exhausted memory or blocked for hours.
+    QTest::newRow("44-byte header claiming 64 MB") << craftedWav(2, 22050, 64 << 20, 0);
+    QTest::newRow("4044 bytes at 1 Hz") << craftedWav(1, 1, 4000, 4000);
+    QTest::newRow("rate near the int range") << craftedWav(2, 0x7FFFFFF0u, 4000, 4000);
+    QTest::newRow("an hour at 8 kHz") << craftedWav(1, 8000, 8000 * 2 * 3600, 8000 * 2 * 3600);
+    QTest::newRow("6 channels, no whole frame at the end") << craftedWav(6, 22050, 1006, 1006);
 }
 
 void SdlPlayerTest::brokenImagesAreSkipped() {

@@ -38,6 +38,7 @@ private slots:
     void recordRewrittenOnlyWhenBeaten();
     void badRecordFileNeverBreaksTheGame_data();
     void badRecordFileNeverBreaksTheGame();
+    void failedSaveIsToldOnceAndKeepsTheOldRecord();
     void enkeleGegevensBeforeAndAfterAClick();
 };
 
@@ -158,6 +159,10 @@ void Game1ClockStatsTest::badRecordFileNeverBreaksTheGame_data() {
     QTest::newRow("several groups")
         << std::optional<QByteArray>(" 9 \r\n 0 \r\n 1 \r\n 2 \r\n 1 \r\n 0 \r\n 3 \r\n 4 \r\n")
         << 1;
+    // Far larger than a record: not read whole (it froze the game), so no record at all.
+    QTest::newRow("oversized") << std::optional<QByteArray>(QByteArray(" 0 \r\n").repeated(20000) +
+                                                            " 50 \r\n 0 \r\n 0 \r\n 1 \r\n")
+                               << 0;
 }
 
 void Game1ClockStatsTest::badRecordFileNeverBreaksTheGame() {
@@ -174,6 +179,21 @@ void Game1ClockStatsTest::badRecordFileNeverBreaksTheGame() {
     QCOMPARE(f.sco(), stored < 1 ? sco(1, 0, 0, 2) : QString::fromLatin1(*file));
     f.clickAll("kat");
     QCOMPARE(f.sco(), sco(2, 0, 0, 2));
+}
+
+void Game1ClockStatsTest::failedSaveIsToldOnceAndKeepsTheOldRecord() {
+    Game1Fixture f;
+    // A folder where the record file should be: every save fails, nothing is lost.
+    QVERIFY(QDir(f.fx.paths.currentDirectory()).mkdir("Raadwoord1.sco"));
+    auto& s = f.open({0, drawFor("kat"), drawFor("kat"), drawFor("kat")});
+    s.mnuStart_Click();
+    f.clickAll("katkat");
+    QStringList failures;
+    for (const ui::MessageBox& box : f.fx.dialogs.boxes)
+        if (box.text.contains("Raadwoord1.sco")) failures << box.text;
+    QCOMPARE(failures.size(), 1);
+    QVERIFY(failures[0].startsWith("Je resultaat kon niet bewaard worden"));
+    QVERIFY(QFileInfo(f.fx.paths.currentDirectory() + "/Raadwoord1.sco").isDir());
 }
 
 void Game1ClockStatsTest::enkeleGegevensBeforeAndAfterAClick() {

@@ -119,12 +119,13 @@ void Game1RulesTest::recordPrintedAndSavedOnlyWhenBeaten() {
     QTemporaryDir dir;
     const QString path = dir.filePath("Raadwoord1.sco");
     QCOMPARE(game1::loadRecord(path), Record{});
-    QVERIFY(!game1::bewaarAlsRecord(path, {0, 0, 0, 9}));
+    using game1::Bewaren;
+    QCOMPARE(game1::bewaarAlsRecord(path, {0, 0, 0, 9}), Bewaren::NietNodig);
     QVERIFY(!QFile::exists(path));  // no record yet: nothing created
-    QVERIFY(game1::bewaarAlsRecord(path, {2, 0, 0, 9}));
+    QCOMPARE(game1::bewaarAlsRecord(path, {2, 0, 0, 9}), Bewaren::Bewaard);
     QCOMPARE(game1::loadRecord(path), (Record{2, 0, 0, 9}));
-    QVERIFY(!game1::bewaarAlsRecord(path, {2, 1, 0, 0}));
-    QVERIFY(game1::bewaarAlsRecord(path, {3, 1, 0, 0}));
+    QCOMPARE(game1::bewaarAlsRecord(path, {2, 1, 0, 0}), Bewaren::NietNodig);
+    QCOMPARE(game1::bewaarAlsRecord(path, {3, 1, 0, 0}), Bewaren::Bewaard);
     QCOMPARE(game1::loadRecord(path), (Record{3, 1, 0, 0}));
 }
 

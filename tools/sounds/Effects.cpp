@@ -133,32 +133,26 @@ std::vector<Tone> jingle() {
     return tones;
 }
 
-// "Oh-oh": two sung notes a minor third apart, the second falling away, the vowel shaped by
-// closing the brightness at both ends of each note.
+// "Oh-oh": two soft sung notes a minor third apart under the spoken words, the second falling
+// away. Without a voice they carry the sound alone.
 std::vector<Tone> uhOh() {
-    std::vector<Tone> tones;
-    tones.push_back({.start = 0.0,
-                     .length = 0.26,
-                     .fromHz = semitone(G4),
-                     .wave = Wave::Saw,
-                     .volume = 0.7,
-                     .attack = 0.025,
-                     .release = 0.06,
-                     .brightness = 0.4,
-                     .wah = true});
-    tones.push_back({.start = 0.32,
-                     .length = 0.55,
-                     .fromHz = semitone(E4),
-                     .toHz = semitone(E4 - 1.5),
-                     .wave = Wave::Saw,
-                     .volume = 0.7,
-                     .attack = 0.03,
-                     .release = 0.2,
-                     .vibratoHz = 5.5,
-                     .vibratoCents = 20,
-                     .brightness = 0.4,
-                     .wah = true});
-    return tones;
+    return {{.start = 0.0,
+             .length = 0.3,
+             .fromHz = semitone(G4),
+             .wave = Wave::Triangle,
+             .volume = 0.7,
+             .attack = 0.03,
+             .release = 0.08},
+            {.start = 0.36,
+             .length = 0.48,
+             .fromHz = semitone(E4),
+             .toHz = semitone(E4 - 1.5),
+             .wave = Wave::Triangle,
+             .volume = 0.7,
+             .attack = 0.03,
+             .release = 0.2,
+             .vibratoHz = 5.5,
+             .vibratoCents = 20}};
 }
 
 // "Halleluja": four sung syllables of a small choir, rising to a long major chord.
@@ -219,9 +213,9 @@ const std::vector<Effect>& effects() {
         {.fileName = "alarm.wav", .seconds = 1.4, .tones = alarmBell()},
         {.fileName = "toon.wav", .seconds = 1.15, .tones = jingle()},
         {.fileName = "uhoh.wav",
-         .seconds = 0.9,
+         .seconds = 0.85,
          .tones = uhOh(),
-         .speech = "o-oh",
+         .speech = "oh, oh",
          .speechAt = 0.0},
         {.fileName = "hallelujah.wav",
          .seconds = 1.7,
