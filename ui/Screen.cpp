@@ -122,15 +122,25 @@ bool Screen::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* key = static_cast<QKeyEvent*>(e);
         auto* w = static_cast<QWidget*>(watched);
-        // A key travels up from the focused control; the screen sees it once, first.
-        if (w->window() == this && key != lastKey_ && !key->text().isEmpty()) {
-            lastKey_ = key;
+        // A key travels up from the focused control to the window, one parent at a time; the
+        // screen takes it once, at the first control it reaches. The event's address alone
+        // cannot tell: the next key may well be built at the same place.
+        const bool travellingUp = key == lastKey_ && lastKeyAt_ && w == lastKeyAt_->parentWidget();
+        lastKey_ = key;
+        lastKeyAt_ = w;
+        if (w->window() == this && !travellingUp && !key->text().isEmpty()) {
             const QByteArray latin = key->text().toLatin1();
             const int ascii = static_cast<unsigned char>(latin.isEmpty() ? 0 : latin.at(0));
-            if (ascii != 0 && Form_KeyPress(ascii)) return true;
+            keyRepeats_ = key->isAutoRepeat();
+            const bool swallowed = ascii != 0 && Form_KeyPress(ascii);
+            keyRepeats_ = false;
+            // A key handled inside Form_KeyPress (a box, events let run) must not make this
+            // one look new when it goes on up.
+            lastKey_ = key;
+            lastKeyAt_ = w;
+            if (swallowed) return true;
         }
     }
-    if (e->type() == QEvent::KeyRelease) lastKey_ = nullptr;  // the next press is a new key
     if (e->type() == QEvent::MouseMove && (watched == stage_ || watched == canvas_)) {
         auto* mouse = static_cast<QMouseEvent*>(e);
         auto* w = static_cast<QWidget*>(watched);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -53,6 +54,8 @@ protected:
     // Every key pressed on the screen or one of its controls, as a character code.
     // Return true to swallow the key.
     virtual bool Form_KeyPress(int keyAscii);
+    // Inside Form_KeyPress: whether the key is a repeat of a key held down.
+    bool keyIsAutoRepeat() const { return keyRepeats_; }
     // The pointer moves over the bare background of the screen.
     virtual void Form_MouseMove() {}
 
@@ -71,7 +74,10 @@ private:
     double scale_ = 1.0;
     bool closeBox_ = false;
     bool unloading_ = false;
+    // The key on its way up from the focused control, and the control it last reached.
     const QKeyEvent* lastKey_ = nullptr;
+    QPointer<QWidget> lastKeyAt_;
+    bool keyRepeats_ = false;
 };
 
 }  // namespace ui

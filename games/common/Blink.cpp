@@ -5,15 +5,19 @@
 namespace games {
 
 QColor blinkColor(QColor current) {
-    return current == kBlinkBlue ? kBlinkRed : kBlinkBlue;
+    return blinkColor(current, kBlinkBlue, kBlinkRed);
 }
 
 void blink(ui::Label* label) {
     label->setForeColor(blinkColor(label->foreColor()));
 }
 
+QColor blinkColor(QColor current, QColor first, QColor second) {
+    return current == first ? second : first;
+}
+
 void blink(ui::Label* label, QColor first, QColor second) {
-    label->setForeColor(label->foreColor() == first ? second : first);
+    label->setForeColor(blinkColor(label->foreColor(), first, second));
 }
 
 }  // namespace games

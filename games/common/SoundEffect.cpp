@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "games/common/KeyQueue.h"
 #include "media/SoundPlayer.h"
 
 namespace games {
@@ -10,6 +11,12 @@ void repaintAndPlay(QWidget* screen, media::SoundPlayer& sound, const QByteArray
     // update() would wait for the event loop, which the synchronous sound keeps blocked.
     if (screen && screen->isVisible()) screen->repaint();
     sound.play(image);
+}
+
+void repaintAndPlay(QWidget* screen, media::SoundPlayer& sound, const QByteArray& image,
+                    KeyQueue& keys) {
+    const KeyQueue::Hold hold(keys);
+    repaintAndPlay(screen, sound, image);
 }
 
 }  // namespace games

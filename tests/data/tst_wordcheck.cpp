@@ -5,6 +5,7 @@
 #include "BannedWords.h"
 #include "SpellingDictionary.h"
 #include "WordListCheck.h"
+#include "WordListRules.h"
 
 using namespace wordcheck;
 
@@ -44,6 +45,8 @@ private slots:
     void hyphenAndApostropheWordsAreSpelledByParts();
     void proverbRulesCountLetters_data();
     void proverbRulesCountLetters();
+    void keyboardGameList_data();
+    void keyboardGameList();
     void bannedPatternMatches_data();
     void bannedPatternMatches();
     void bannedFileRejectsNonPatterns_data();
@@ -223,6 +226,42 @@ void TestWordCheck::proverbRulesCountLetters() {
     }
     // A proverb list holds exactly 135 items.
     QCOMPARE(result.failures.last().message, QString("1 entries, expected at least 135"));
+}
+
+// Game 3's list: capitals, two words one blank apart, at most 12 characters and 500 words.
+void TestWordCheck::keyboardGameList_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("failure");  // empty: the list passes
+    QTest::newRow("capitals and two words") << QByteArray("KAT\r\nRODE KOOL\r\n") << "";
+    QTest::newRow("twelve characters") << QByteArray("SNELLE TREIN\r\n") << "";
+    QTest::newRow("thirteen characters")
+        << QByteArray("GROENE KIKKER\r\n") << "length 13, expected 2 to 12";
+    QTest::newRow("lower case") << QByteArray("kat\r\n") << "character 'k'";
+    QTest::newRow("two blanks") << QByteArray("RODE  KOOL\r\n") << "two blanks in a row";
+    QTest::newRow("trailing blank") << QByteArray("KAT \r\n") << "trailing blank";
+    QTest::newRow("accent") << QByteArray("CAF\xC9\r\n") << "(U+00C9)";
+    QTest::newRow("part misspelled") << QByteArray("RODE KOLL\r\n") << "'KOLL'";
+    QByteArray many;
+    for (int i = 0; i < 501; ++i) many += "KAT\r\n";
+    QTest::newRow("501 words") << many << "501 entries, expected at most 500";
+}
+
+void TestWordCheck::keyboardGameList() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, failure);
+    auto rules = namedRules("game3");
+    QVERIFY(rules);
+    rules->minCount = 1;
+    const auto dictionary = SpellingDictionary::fromWords(
+        {"kat", "rode", "kool", "snelle", "trein", "groene", "kikker", "café"});
+    const CheckResult result = checkWordList(bytes, *rules, dictionary);
+    if (failure.isEmpty()) {
+        QVERIFY2(result.failures.isEmpty(), qPrintable(describe(result.failures)));
+        return;
+    }
+    const bool found = std::any_of(result.failures.begin(), result.failures.end(),
+                                   [&](const Failure& f) { return f.message.contains(failure); });
+    QVERIFY2(found, qPrintable(describe(result.failures)));
 }
 
 void TestWordCheck::bannedPatternMatches_data() {

@@ -2,7 +2,9 @@
 
 #include "Fakes.h"
 #include "games/common/Blink.h"
+#include "games/common/KeyQueue.h"
 #include "games/common/LetterButtons.h"
+#include "games/common/LetterLabels.h"
 #include "games/common/Mask.h"
 #include "games/common/WordDraw.h"
 #include "ui/Controls.h"
@@ -17,6 +19,8 @@ private slots:
     void maskShowsMarksAndFillsLetters();
     void blinkColor();
     void letterPlaces();
+    void keysWaitTheirTurn();
+    void letterLabelsLightUnderThePointer();
 };
 
 void GamesCommonTest::drawWord_data() {
@@ -95,6 +99,12 @@ void GamesCommonTest::blinkColor() {
     label.setForeColor(red);
     games::blink(&label);
     QCOMPARE(label.foreColor(), blue);
+
+    // A pair of its own: the first after anything else, the second after the first.
+    const QColor green(0, 0xFF, 0), yellow(0xFF, 0xFF, 0);
+    QCOMPARE(games::blinkColor(blue, green, yellow), green);
+    QCOMPARE(games::blinkColor(green, green, yellow), yellow);
+    QCOMPARE(games::blinkColor(yellow, green, yellow), green);
 }
 
 void GamesCommonTest::letterPlaces() {
@@ -113,6 +123,86 @@ void GamesCommonTest::letterPlaces() {
     QCOMPARE(buttons[13]->backColor(), QColor(Qt::green));
     buttons[3]->click();
     QCOMPARE(clicked, QList<int>{3});
+}
+
+// A key that arrives while another is handled, or while a hold lasts, waits its turn: each is
+// handled once, in the order typed, never inside another.
+void GamesCommonTest::keysWaitTheirTurn() {
+    QStringList log;
+    games::KeyQueue* queue = nullptr;
+    games::KeyQueue keys([&](int key) {
+        log << QStringLiteral("begin %1").arg(QChar(key));
+        if (key == 'a') queue->press('b');  // typed while 'a' is being handled
+        if (key == 'c') {
+            const games::KeyQueue::Hold sound(*queue);
+            queue->press('d');
+            queue->press('e');
+            log << QStringLiteral("sound over");
+        }
+        log << QStringLiteral("end %1").arg(QChar(key));
+    });
+    queue = &keys;
+
+    keys.press('a');
+    QCOMPARE(log, (QStringList{"begin a", "end a", "begin b", "end b"}));
+    log.clear();
+    keys.press('c');
+    QCOMPARE(log, (QStringList{"begin c", "sound over", "end c", "begin d", "end d", "begin e",
+                               "end e"}));
+    QCOMPARE(keys.waiting(), 0);
+    QVERIFY(!keys.busy());
+
+    // A hold outside any key: the keys come when it ends.
+    log.clear();
+    {
+        const games::KeyQueue::Hold sound(keys);
+        keys.press('x');
+        QVERIFY(log.isEmpty());
+    }
+    QCOMPARE(log, (QStringList{"begin x", "end x"}));
+}
+
+// Onto a label: it takes the highlight and every other returns to rest. Off the labels: nothing
+// changes until the owner resets them.
+void GamesCommonTest::letterLabelsLightUnderThePointer() {
+    QWidget parent;
+    QList<int> clicked;
+    const QColor rest(0, 0, 0x80), lit(0, 0, 0xFF);
+    const games::LetterLabelStyle style{{}, rest, QColor(), lit, true};
+    const auto labels = games::makeLetterLabels(
+        &parent, style, [](int i) { return QRect(i * 300, 0, 255, 495); },
+        [&](int i) { clicked << i; });
+    parent.show();
+    QCOMPARE(labels[0]->text(), QString("A"));
+    QCOMPARE(labels[25]->text(), QString("Z"));
+    QCOMPARE(ui::twips(labels[2]), QRect(600, 0, 255, 495));
+
+    auto move = [](QWidget* w) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    auto litOnes = [&] {
+        QList<int> on;
+        for (int i = 0; i < 26; ++i)
+            if (labels[i]->foreColor() == lit) on << i;
+        return on;
+    };
+    move(labels[4]);
+    QCOMPARE(litOnes(), QList<int>{4});
+    move(labels[7]);
+    QCOMPARE(litOnes(), QList<int>{7});
+    move(&parent);
+    QCOMPARE(litOnes(), QList<int>{7});
+    games::resetLetterColours(labels, rest);
+    QCOMPARE(litOnes(), QList<int>{});
+
+    QTest::mouseClick(labels[9], Qt::LeftButton);
+    QCOMPARE(clicked, QList<int>{9});
+    games::hideAllLetterLabels(labels);
+    QVERIFY(labels[9]->isHidden());
+    games::showAllLetterLabels(labels);
+    QVERIFY(!labels[9]->isHidden());
 }
 
 QTEST_MAIN(GamesCommonTest)

@@ -58,6 +58,18 @@ private slots:
         QTest::newRow("gallows") << "Galgje5.gif" << QByteArray("gif") << drawnSize(4545, 5760)
                                  << true;
         QTest::newRow("radio") << "radio.gif" << QByteArray("gif") << drawnSize(4185, 1080) << true;
+        QTest::newRow("game 3 opening")
+            << "Galgje6.jpg" << QByteArray("jpeg") << drawnSize(12015, 8415) << false;
+        QTest::newRow("game 3 friend")
+            << "Galgje2.gif" << QByteArray("gif") << drawnSize(1050, 1440) << true;
+        QTest::newRow("keyboard") << "toetsenbord4.jpg" << QByteArray("jpeg")
+                                  << drawnSize(12015, 4455) << false;
+        QTest::newRow("word strip")
+            << "Galgje6.gif" << QByteArray("gif") << drawnSize(6750, 1500) << false;
+        for (const char* face : {"smiley1", "smiley2", "smiley3", "smiley3b", "smiley3c",
+                                 "smiley3d", "smiley3e", "smiley3f", "smiley3g"})
+            QTest::newRow(face) << QString(face) + ".gif" << QByteArray("gif")
+                                << drawnSize(585, 675) << true;
         QTest::newRow("game 2 opening")
             << "Galgje2.jpg" << QByteArray("jpeg") << drawnSize(12015, 8415) << false;
         QTest::newRow("game 2 meadow")
@@ -205,6 +217,48 @@ private slots:
         QCOMPARE(qAlpha(image.pixel(at)) == 255, opaque);
     }
 
+    // Game 3 lays its keys over the keyboard picture (placed at (0, 3960)): every key stands on
+    // a pale cap, and the strip where the instructions go stays dark.
+    void keyboardCapsLieUnderTheKeys() {
+        const QImage image(beeld("toetsenbord4.jpg"));
+        QVERIFY(!image.isNull());
+        const auto at = [&](int screenX, int screenY) {
+            return QColor(image.pixel(int(screenX * image.width() / 12015.0),
+                                      int((screenY - 3960) * image.height() / 4455.0)));
+        };
+        struct Row {
+            int top, left, keys;
+        };
+        for (const Row row : {Row{5400, 1440, 11}, Row{6000, 1560, 12}, Row{6600, 1800, 11}}) {
+            for (int i = 0; i < row.keys; ++i) {
+                const int x = row.left + 600 * i;
+                // Just outside the key on its left and below it: the cap's rim shows there.
+                for (const QPoint rim :
+                     {QPoint(x - 20, row.top + 250), QPoint(x + 250, row.top + 515)}) {
+                    const QColor c = at(rim.x(), rim.y());
+                    QVERIFY2(
+                        c.lightness() > 170 && c.red() > c.blue(),
+                        qPrintable(QStringLiteral("no cap at (%1, %2)").arg(rim.x()).arg(rim.y())));
+                }
+            }
+        }
+        for (int x = 600; x < 11400; x += 700) QVERIFY(at(x, 4400).lightness() < 80);
+    }
+
+    // The hint blinks in yellow and green at (360, 480) on game 3's opening picture.
+    void openingHintStaysReadable() {
+        const QImage image(beeld("Galgje6.jpg"));
+        QVERIFY(!image.isNull());
+        const double toPixel = image.width() / 12015.0;
+        double worst = 100;
+        for (int y = 480; y < 900; y += 30)
+            for (int x = 360; x < 6000; x += 30) {
+                const QColor behind = image.pixelColor(int(x * toPixel), int(y * toPixel));
+                for (const QColor text : {QColor(0xFF, 0xFF, 0x00), QColor(0x00, 0xFF, 0x00)})
+                    worst = std::min(worst, contrast(behind, text));
+            }
+        QVERIFY2(worst >= 3.0, qPrintable(QString::number(worst)));
+    }
     // Game 2's prompt blinks dark blue and red over the opening picture at (240, 720): every
     // pixel behind its line keeps a contrast of 3:1 with both colours.
     void game2PromptStaysReadable() {

@@ -23,6 +23,8 @@ private slots:
         QTest::newRow("win") << "goed.wav";
         QTest::newRow("loss") << "fout.wav";
         QTest::newRow("long play") << "alarm.wav";
+        QTest::newRow("game 3 won") << "yahoo.wav";
+        QTest::newRow("game 3 lost") << "kreet.wav";
         QTest::newRow("game 2 won") << "toon.wav";
         QTest::newRow("game 2 lost") << "uhoh.wav";
         QTest::newRow("game 5 found") << "hallelujah.wav";

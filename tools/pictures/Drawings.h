@@ -14,6 +14,21 @@ void drawGallows(QPainter& p);     // Galgje5.gif, over the landscape, under the
 void drawRadio(QPainter& p);       // radio.gif, decoration under the letters
 void drawLogo(QPainter& p);        // the maker's logo
 
+// Game 3.
+void drawKeyboardScene(QPainter& p);   // Galgje6.jpg, before "Starten"
+void drawKeyboardFriend(QPainter& p);  // Galgje2.gif, on the grass of the opening picture
+void drawKeyboard(QPainter& p);        // toetsenbord4.jpg, under the keys
+void drawWordStrip(QPainter& p);       // Galgje6.gif, under the word area
+void drawSpeechBubble(QPainter& p);    // the speech bubble, stored in the program
+void drawSmiley1(QPainter& p);         // the faces: glad,
+void drawSmiley2(QPainter& p);         // cheering,
+void drawSmiley3(QPainter& p);         // and ever sadder with every wrong letter
+void drawSmiley3b(QPainter& p);
+void drawSmiley3c(QPainter& p);
+void drawSmiley3d(QPainter& p);
+void drawSmiley3e(QPainter& p);
+void drawSmiley3f(QPainter& p);
+void drawSmiley3g(QPainter& p);  // the word lost: dizzy
 void drawTrainOpening(QPainter& p);   // Galgje2.jpg, game 2 before a level is chosen
 void drawWaitingMeadow(QPainter& p);  // Galgje9.jpg, game 2's gallows frame before a wrong letter
 void drawPlantBorder(QPainter& p);    // planten.gif, the six plant strips of game 2

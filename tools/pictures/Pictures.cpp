@@ -51,6 +51,26 @@ const std::vector<Picture>& beeldPictures() {
         {"bloemen3.gif", {4260, 435}, Format::Gif, kTransparent, drawFlowerStrip},
         {"schedel.gif", {975, 1155}, Format::Gif, kTransparent, drawSkull},
         {"schedel2.gif", {1335, 1155}, Format::Gif, kTransparent, drawPartySkull},
+        {"Galgje6.jpg", {12015, 8415}, Format::Jpeg, kFlat, drawKeyboardScene},
+        {"Galgje2.gif", {1050, 1440}, Format::Gif, kTransparent, drawKeyboardFriend},
+        {"toetsenbord4.jpg", {12015, 4455}, Format::Jpeg, kFlat, drawKeyboard},
+        {"Galgje6.gif", {6750, 1500}, Format::Gif, kGradient, drawWordStrip},
+        {"smiley1.gif", {585, 675}, Format::Gif, kTransparent, drawSmiley1},
+        {"smiley2.gif", {585, 675}, Format::Gif, kTransparent, drawSmiley2},
+        {"smiley3.gif", {585, 675}, Format::Gif, kTransparent, drawSmiley3},
+        {"smiley3b.gif", {585, 675}, Format::Gif, kTransparent, drawSmiley3b},
+        {"smiley3c.gif", {585, 675}, Format::Gif, kTransparent, drawSmiley3c},
+        {"smiley3d.gif", {585, 675}, Format::Gif, kTransparent, drawSmiley3d},
+        {"smiley3e.gif", {585, 675}, Format::Gif, kTransparent, drawSmiley3e},
+        {"smiley3f.gif", {585, 675}, Format::Gif, kTransparent, drawSmiley3f},
+        {"smiley3g.gif", {585, 675}, Format::Gif, kTransparent, drawSmiley3g},
+    };
+    return pictures;
+}
+
+const std::vector<Picture>& storedPictures() {
+    static const std::vector<Picture> pictures{
+        {"tekst.png", {1725, 780}, Format::Png, kFlat, drawSpeechBubble},
     };
     return pictures;
 }

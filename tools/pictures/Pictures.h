@@ -23,6 +23,8 @@ struct Picture {
 
 // The pictures in the program's "Beeld" folder.
 const std::vector<Picture>& beeldPictures();
+// Pictures stored with a screen, compiled into the program; written beside the logo.
+const std::vector<Picture>& storedPictures();
 // The maker's logo, compiled into the program.
 const Picture& logoPicture();
 

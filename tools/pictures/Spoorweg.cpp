@@ -56,7 +56,7 @@ void drawTrainOpening(QPainter& p) {
                 .beamEndX = 9500,
                 .ropeX = 9150,
                 .ropeEndY = 3050});
-    happyFigure(p, QPointF(9900, 3000), 0.42, true);
+    happyFigure(p, QPointF(9850, 2420), 0.6, true);
 
     // Letter tiles spell the game's name along the left hill.
     const QString word = QStringLiteral("GALGJE");

@@ -121,6 +121,8 @@ int main(int argc, char** argv) {
         const QString logoPath = QString::fromLocal8Bit(argv[2]);
         QFileInfo(logoPath).dir().mkpath(".");
         make(pictures::logoPicture(), logoPath);
+        for (const pictures::Picture& picture : pictures::storedPictures())
+            make(picture, QFileInfo(logoPath).dir().filePath(picture.fileName));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "raadwoord_pictures: %s\n", error.what());
         return 1;

@@ -98,6 +98,60 @@ std::vector<Tone> alarmBell() {
     return tones;
 }
 
+// "Joepie!": a bouncy jingle up the major scale with a sparkle, under the spoken cheer.
+std::vector<Tone> joepieJingle() {
+    std::vector<Tone> tones;
+    const double run[] = {C5, E5, G5, C6, G5, C6};
+    for (int i = 0; i < 6; ++i)
+        tones.push_back({.start = i * 0.09,
+                         .length = i == 5 ? 0.5 : 0.14,
+                         .fromHz = semitone(run[i]),
+                         .wave = Wave::Square,
+                         .volume = 0.35,
+                         .attack = 0.005,
+                         .release = i == 5 ? 0.2 : 0.05,
+                         .vibratoHz = i == 5 ? 6.0 : 0.0,
+                         .vibratoCents = i == 5 ? 18.0 : 0.0,
+                         .brightness = 0.4});
+    for (int i = 0; i < 5; ++i)
+        tones.push_back({.start = 0.5 + i * 0.07,
+                         .length = 0.12,
+                         .fromHz = semitone(C7 + 4 * i),
+                         .wave = Wave::Sine,
+                         .volume = 0.2,
+                         .attack = 0.003,
+                         .release = 0.06,
+                         .decay = 10});
+    return tones;
+}
+
+// A comic cry: a slide whistle falling fast, then a little wobbly "boing" at the bottom.
+std::vector<Tone> comicCry() {
+    return {
+        {.start = 0,
+         .length = 0.6,
+         .fromHz = 1400,
+         .toHz = 260,
+         .wave = Wave::Triangle,
+         .volume = 0.8,
+         .attack = 0.01,
+         .release = 0.08,
+         .vibratoHz = 9,
+         .vibratoCents = 40},
+        {.start = 0.62,
+         .length = 0.4,
+         .fromHz = 180,
+         .toHz = 120,
+         .wave = Wave::Sine,
+         .volume = 0.9,
+         .attack = 0.004,
+         .release = 0.15,
+         .decay = 5,
+         .vibratoHz = 14,
+         .vibratoCents = 90},
+    };
+}
+
 // A bright rising jingle on a glockenspiel: a quick run up the scale and a ringing top chord.
 std::vector<Tone> jingle() {
     std::vector<Tone> tones;
@@ -211,6 +265,16 @@ const std::vector<Effect>& effects() {
          .speechAt = 0.8},
         {.fileName = "fout.wav", .seconds = 1.5, .tones = disappointment()},
         {.fileName = "alarm.wav", .seconds = 1.4, .tones = alarmBell()},
+        {.fileName = "yahoo.wav",
+         .seconds = 1.0,
+         .tones = joepieJingle(),
+         .speech = "Joepie!",
+         .speechAt = 0.05},
+        {.fileName = "kreet.wav",
+         .seconds = 1.05,
+         .tones = comicCry(),
+         .speech = "Oei!",
+         .speechAt = 0.05},
         {.fileName = "toon.wav", .seconds = 1.15, .tones = jingle()},
         {.fileName = "uhoh.wav",
          .seconds = 0.85,

@@ -94,6 +94,12 @@ void checkCharacters(const Entry& entry, const WordListRules& rules, int number,
     }
 }
 
+// Words in one entry stand one blank apart; a second blank would show as an empty box.
+void checkBlanks(const QString& text, int number, Failures* failures) {
+    if (text.contains(QStringLiteral("  ")))
+        failures->append({number, QStringLiteral("two blanks in a row")});
+}
+
 void checkLength(const QString& text, const WordListRules& rules, int number, Failures* failures) {
     const auto length = text.size();
     if (length >= rules.minLength && length <= rules.maxLength) return;
@@ -202,6 +208,7 @@ CheckResult checkWordList(const QByteArray& bytes, const WordListRules& rules,
         checkLength(entry->text, rules, line.number, &failures);
         checkLetterCount(entry->text, rules, line.number, &failures);
         checkCharacters(*entry, rules, line.number, &failures);
+        checkBlanks(entry->text, line.number, &failures);
         checkSpelling(entry->text, dictionary, line.number, &failures);
         checkBanned(entry->text, banned, line.number, &failures);
     }

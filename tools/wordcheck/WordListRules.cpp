@@ -22,6 +22,18 @@ WordListRules game1Rules() {
     return r;
 }
 
+WordListRules game3Rules() {
+    WordListRules r;
+    r.readAs = ReadAs::Items;
+    r.minCount = 300;
+    r.maxCount = 500;  // the game holds no more
+    r.minLength = 2;
+    r.maxLength = 12;  // one box per character
+    r.letters = Letters::Upper;
+    r.extraChars = QStringLiteral(" ");  // between two words
+    return r;
+}
+
 // Game 2's 24 category lists: words of 5 to 12 letters a to z, which the letter labels can find.
 WordListRules game2Rules() {
     WordListRules r;
@@ -55,6 +67,7 @@ const std::vector<NamedRules>& table() {
         {"game2", game2Rules()},
         {"game5-level1", proverbRules(1, 30)},
         {"game5-level2", proverbRules(31, std::numeric_limits<int>::max())},
+        {"game3", game3Rules()},
     };
     return rows;
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Game 3's word list and what it holds.
+namespace game3 {
+
+inline const QString kWoordenlijst = QStringLiteral("G3woord1.dat");
+inline constexpr int kMaxWoorden = 500;
+inline constexpr int kMaxLengte = 12;  // one box per character
+
+// The word as the game plays it: capitals A to Z, blanks between words. Lower-case letters are
+// raised; an item that is empty, longer than the boxes or holds a character no key can give
+// (an accent, a digit) could never be found, and is passed over.
+std::optional<QString> speelbaarWoord(const QString& item);
+
+// The cheers and sighs of the speech bubble.
+const QStringList& Juichen();
+const QStringList& Zuchten();
+
+}  // namespace game3

@@ -1,0 +1,355 @@
+#include "games/game3/frmRaadwoord3.h"
+
+#include <QDir>
+
+#include "games/common/Blink.h"
+#include "games/common/Mask.h"
+#include "games/common/SoundEffect.h"
+#include "games/common/WordList.h"
+#include "games/game3/Toetsenbord.h"
+#include "games/game3/Woorden3.h"
+#include "media/LaadGeluid.h"
+#include "media/Paths.h"
+
+// A resource in a static library is registered only when asked for by name, and the macro
+// must stand outside any namespace.
+static void registreerBallon() {
+    Q_INIT_RESOURCE(game3);
+}
+
+namespace game3 {
+namespace {
+
+constexpr QChar kStreepje = u'_';
+const QString kBlanco = QStringLiteral(" ");
+const QString kTekstBallon = QStringLiteral(":/game3/tekst.png");
+
+const QColor kGeel(0xFF, 0xFF, 0x00);
+const QColor kPaars(0xFF, 0x00, 0xFF);
+const QColor kMenuGroen(0x00, 0xFF, 0x00);
+const QColor kGewonnen(0x00, 0x00, 0xC0);
+const QColor kGewonnenLicht(0x80, 0x80, 0xFF);
+const QColor kVerloren(0xFF, 0x00, 0x00);
+
+bool isLetter(int key) {
+    return (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z');
+}
+
+}  // namespace
+
+frmRaadwoord3::frmRaadwoord3(const app::Services& services)
+    : ui::Screen(QStringLiteral("   RAADWOORD  3"), QColor(0xFF, 0xE0, 0xC0)),
+      services_(services),
+      toetsen_([this](int key) { ToetsGetypt(key); }) {
+    setDesignSize(12015, 8415);
+    maakMenu();
+    maakToetsenbord();
+    maakWoordvak();
+    maakFiguur();
+    maakBallon();
+    maakOpening();
+    Form_Load();
+}
+
+void frmRaadwoord3::Form_Load() {
+    imgGalgje->loadPicture(media::beeldPath(services_.paths, QStringLiteral("Galgje6.jpg")));
+    imgGalgje->show();
+    imgGalgje3->loadPicture(media::beeldPath(services_.paths, QStringLiteral("Galgje2.gif")));
+    imgToetsenbord->loadPicture(
+        media::beeldPath(services_.paths, QStringLiteral("toetsenbord4.jpg")));
+    registreerBallon();
+    imgTekst->loadPicture(kTekstBallon);
+    lblMenu->setCaption(QStringLiteral("Klik in het menu op 'Starten'."));
+    lblMenu->show();
+    txtTimer = QStringLiteral("1");
+    Timer1->setEnabled(true);
+    Timer2->setEnabled(false);
+    LeesWoorden();
+    VerbergVeld();
+    GeluidYahoo = media::LaadGeluid(services_.paths, QStringLiteral("yahoo.wav"));
+    GeluidKreet = media::LaadGeluid(services_.paths, QStringLiteral("kreet.wav"));
+}
+
+void frmRaadwoord3::LeesWoorden() {
+    const QString pad = media::dataPath(services_.paths, kWoordenlijst);
+    const games::WordList lijst = games::readWordList(pad, kMaxWoorden, speelbaarWoord);
+    Woorden = lijst.words;
+    if (lijst.errorNumber == 0) return;
+    // The path where the program really looks, so a parent knows where to put the list back.
+    services_.dialogs.msgBox(QString::number(lijst.errorNumber) +
+                                 QStringLiteral("Het bestand G3woord1.dat ontbreekt ! "
+                                                "Controleer het in \r\n") +
+                                 QDir::toNativeSeparators(pad),
+                             ui::MsgButtons::Ok, ui::MsgIcon::Critical);
+}
+
+QList<QWidget*> frmRaadwoord3::veld() const {
+    return {imgToetsenbord, lblHelp, lblWoord2, lblKansen, lblKansen2, lblKansen3,
+            fraWoord,       Lijn1,   Lijn2,     Lijn3,     Lijn4,      Lijn5,
+            Lijn6,          Lijn7,   Shape1,    Shape2};
+}
+
+QList<QWidget*> frmRaadwoord3::lichaam() const {
+    return {imgHoofd, lineLichaam, lineLArm, lineRArm, lineLBeen, lineRBeen, lineLVoet, lineRVoet};
+}
+
+void frmRaadwoord3::VerbergVeld() {
+    games::hideAllLetterLabels(lblLetter);
+    for (ui::Label* toets : lblLeeg) toets->hide();
+    for (QWidget* w : veld()) w->hide();
+    for (QWidget* w : lichaam()) w->hide();
+    VerbergBallon();
+    lblWoordTonen->hide();
+    lblWoordTonen2->hide();
+    lblResultaat->hide();
+    imgGalgje2->hide();
+    mnuNieuw->setEnabled(false);
+    imgGalgje2->loadPicture(media::beeldPath(services_.paths, QStringLiteral("Galgje6.gif")));
+}
+
+void frmRaadwoord3::mnuStart_Click() {
+    if (gestart()) return;  // once per visit
+    txtStart = QStringLiteral("1");
+    mnuStart->setEnabled(false);
+    ToonVeld();
+    NieuwWoord();
+}
+
+void frmRaadwoord3::ToonVeld() {
+    mnuNieuw->setEnabled(true);
+    for (QWidget* w : {static_cast<QWidget*>(imgGalgje), static_cast<QWidget*>(imgGalgje3),
+                       static_cast<QWidget*>(lblMenu), static_cast<QWidget*>(lblWoordTonen),
+                       static_cast<QWidget*>(lblWoordTonen2)})
+        w->hide();
+    for (QWidget* w : veld()) w->show();
+    imgTekst->show();
+    imgGalgje2->loadPicture(media::beeldPath(services_.paths, QStringLiteral("Galgje6.gif")));
+    imgGalgje2->show();
+    for (int n = 1; n <= kLegeToetsen; ++n) lblLeeg[n - 1]->setVisible(n <= 3);
+}
+
+void frmRaadwoord3::ToonToetsen() {
+    // Without a word there is nothing to look for: the keys stay away.
+    const bool woordOmTeZoeken = !Woord.isEmpty();
+    for (int i = 0; i < games::kLetterCount; ++i) {
+        lblLetter[i]->setCaption(games::letterOf(i).toUpper());
+        lblLetter[i]->setVisible(woordOmTeZoeken);
+    }
+    for (ui::Label* toets : lblLeeg) toets->show();
+}
+
+void frmRaadwoord3::NieuwWoord() {
+    VerbergBallon();
+    Gedaan = false;
+    Kansen = kKansen;
+    lblResultaat->setCaption(QString());
+    lblKansen->setCaption(QString::number(Kansen));
+    // A fresh word has all its chances, whatever the last word ended with.
+    lblKansen3->setCaption(QStringLiteral("kansen over !"));
+    for (ui::Label* vakje : lblLetterWoord) vakje->setCaption(QString());
+    ZetHoofd(QStringLiteral("smiley1.gif"));
+    for (QWidget* deel : lichaam()) deel->hide();
+    TrekWoord();
+    ToonToetsen();
+    ToonStreepjes();
+    lblHelp->setCaption(
+        Woord.isEmpty()
+            ? QStringLiteral("Er zijn geen woorden om te zoeken: het bestand G3woord1.dat is leeg.")
+            : QStringLiteral(
+                  "Klik op de toetsen van de afbeelding - of gebruik het 'echte' toetsenbord."));
+    Shape2->show();
+    txtTimer = QStringLiteral("0");
+    Timer1->setEnabled(false);
+    Timer2->setEnabled(false);
+    lblWoordTonen->hide();
+    lblWoordTonen2->hide();
+    imgGalgje2->show();
+}
+
+void frmRaadwoord3::TrekWoord() {
+    services_.random.seedFromClock();
+    const int i = services_.random.pick(static_cast<int>(Woorden.size()));
+    Woord = Woorden.isEmpty() ? QString() : Woorden.at(qBound(0, i, int(Woorden.size()) - 1));
+    lblWoordTonen->setCaption(Woord);
+}
+
+void frmRaadwoord3::ToonStreepjes() {
+    Masker = games::hiddenMask(Woord, kStreepje);
+    games::revealMarks(Woord, Masker, kBlanco);
+    for (int k = 0; k < kVakjes; ++k)
+        lblLetterWoord[k]->setCaption(k < Masker.size() ? QString(Masker.at(k)) : QString());
+}
+
+void frmRaadwoord3::lblLetter_Click(int index) {
+    if (index < 0 || index >= games::kLetterCount) return;
+    ui::Label* toets = lblLetter[index];
+    if (toets->isHidden() || Gedaan) return;
+    toets->hide();
+
+    if (ZoekLetter(QChar(u'A' + index))) {
+        Gedaan = WoordKlaar();
+    } else {
+        --Kansen;
+        TekenDeel();
+        lblKansen->setCaption(QString::number(Kansen));
+    }
+    lblKansen3->setCaption(Kansen == 1 ? QStringLiteral("kans over !")
+                                       : QStringLiteral("kansen over !"));
+    if (Gedaan) {
+        WoordGevonden();
+    } else if (Kansen == 0) {
+        Gedaan = true;
+        WoordNietGevonden();
+    }
+}
+
+bool frmRaadwoord3::ZoekLetter(QChar letter) {
+    const int gevonden = games::fillLetter(Woord, Masker, letter);
+    for (int k = 0; k < kVakjes && k < Masker.size(); ++k)
+        lblLetterWoord[k]->setCaption(QString(Masker.at(k)));
+    return gevonden > 0;
+}
+
+bool frmRaadwoord3::WoordKlaar() const {
+    return !Woord.isEmpty() && Masker == Woord;
+}
+
+void frmRaadwoord3::TekenDeel() {
+    switch (Kansen) {
+        case 6:
+            Shape2->hide();
+            imgHoofd->show();
+            ZetHoofd(QStringLiteral("smiley3.gif"));
+            break;
+        case 5:
+            lineLichaam->show();
+            ZetHoofd(QStringLiteral("smiley3b.gif"));
+            break;
+        case 4:
+            lineLArm->show();
+            ZetHoofd(QStringLiteral("smiley3c.gif"));
+            break;
+        case 3:
+            lineRArm->show();
+            ZetHoofd(QStringLiteral("smiley3d.gif"));
+            break;
+        case 2:
+            lineLBeen->show();
+            ZetHoofd(QStringLiteral("smiley3e.gif"));
+            break;
+        case 1:
+            lineRBeen->show();
+            ZetHoofd(QStringLiteral("smiley3f.gif"));
+            break;
+        case 0:
+            lineLVoet->show();
+            lineRVoet->show();
+            ZetHoofd(QStringLiteral("smiley3f.gif"));
+            VerbergBallon();
+            return;
+        default:
+            return;
+    }
+    ToonBallon(Zuchten().at(services_.random.pick(int(Zuchten().size()))));
+}
+
+void frmRaadwoord3::WoordGevonden() {
+    // Seen only when the bubble is up, that is after a wrong letter.
+    lblTekst->setCaption(Juichen().at(services_.random.pick(int(Juichen().size()))));
+    txtTimer = QStringLiteral("1");
+    ZetHoofd(QStringLiteral("smiley2.gif"));
+    lblResultaat->setCaption(QStringLiteral("gewonnen !"));
+    lblResultaat->setForeColor(kGewonnen);
+    EindeRonde();
+    Speel(GeluidYahoo);
+}
+
+void frmRaadwoord3::WoordNietGevonden() {
+    txtTimer = QStringLiteral("2");
+    ZetHoofd(QStringLiteral("smiley3g.gif"));
+    lblResultaat->setCaption(QStringLiteral("verloren !"));
+    lblResultaat->setForeColor(kVerloren);
+    EindeRonde();
+    Speel(GeluidKreet);
+}
+
+void frmRaadwoord3::EindeRonde() {
+    Timer2->setEnabled(true);
+    games::hideAllLetterLabels(lblLetter);
+    for (ui::Label* toets : lblLeeg) toets->hide();
+    lblHelp->setCaption(
+        QStringLiteral("Klik op de N van je 'echte' toetsenbord voor een nieuw woord."));
+    lblResultaat->show();
+    lblWoordTonen->show();
+    lblWoordTonen2->show();
+    imgGalgje2->hide();
+}
+
+void frmRaadwoord3::ZetHoofd(const QString& picture) {
+    hoofd_ = picture;
+    imgHoofd->loadPicture(media::beeldPath(services_.paths, picture));
+}
+
+void frmRaadwoord3::ToonBallon(const QString& tekst) {
+    lblTekst->setCaption(tekst);
+    imgTekst->show();
+}
+
+void frmRaadwoord3::VerbergBallon() {
+    imgTekst->hide();
+    lblTekst->setCaption(QString());
+}
+
+void frmRaadwoord3::Speel(const QByteArray& geluid) {
+    games::repaintAndPlay(this, services_.sound, geluid, toetsen_);
+}
+
+bool frmRaadwoord3::Form_KeyPress(int keyAscii) {
+    if (!isLetter(keyAscii)) return false;
+    // A key held down counts once: its repeats would start a word and guess in it at once.
+    if (!keyIsAutoRepeat()) toetsen_.press(keyAscii);
+    return true;
+}
+
+void frmRaadwoord3::ToetsGetypt(int keyAscii) {
+    if (!gestart() || !isLetter(keyAscii)) return;
+    if (Gedaan && (keyAscii == 'N' || keyAscii == 'n')) {
+        NieuwWoord();
+        return;
+    }
+    const int hoofdletter = keyAscii >= 'a' ? keyAscii - 'a' + 'A' : keyAscii;
+    lblLetter_Click(hoofdletter - 'A');
+}
+
+void frmRaadwoord3::mnuNieuw_Click() {
+    if (!Gedaan) {
+        const int antwoord = services_.dialogs.msgBox(
+            QStringLiteral("Ben je zeker dat je met dit woord wil stoppen\r\n"
+                           "en opnieuw te beginnen met een ander woord ?"),
+            ui::MsgButtons::YesNo, ui::MsgIcon::Information, QStringLiteral("OPNIEUW BEGINNEN ?"));
+        if (antwoord != ui::vbYes) return;
+    }
+    NieuwWoord();
+}
+
+void frmRaadwoord3::Timer1_Timer() {
+    if (txtTimer == QLatin1String("1")) games::blink(lblMenu, kMenuGroen, kGeel);
+}
+
+void frmRaadwoord3::Timer2_Timer() {
+    if (txtTimer == QLatin1String("1"))
+        games::blink(lblResultaat, kGewonnen, kGewonnenLicht);
+    else
+        games::blink(lblResultaat, kVerloren, kPaars);
+}
+
+void frmRaadwoord3::mnuMuziek_Click() {
+    services_.menu.muziekAanUit();
+}
+
+void frmRaadwoord3::mnuSluiten_Click() {
+    services_.menu.showMenu();
+    unload();
+}
+
+}  // namespace game3

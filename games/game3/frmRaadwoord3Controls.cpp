@@ -1,0 +1,184 @@
+// The controls of game 3's screen, as laid out on its 12015 x 8415 twip canvas.
+
+#include <QMenu>
+
+#include "games/game3/Toetsenbord.h"
+#include "games/game3/frmRaadwoord3.h"
+#include "ui/Twips.h"
+
+namespace game3 {
+namespace {
+
+const QColor kDonkerblauw(0x00, 0x00, 0xC0);
+const QColor kMarineblauw(0x00, 0x00, 0x80);
+const QColor kDonkerrood(0xC0, 0x00, 0x00);
+const QColor kGeel(0xFF, 0xFF, 0x00);
+const QColor kToetsBlauw(0x00, 0x00, 0xFF);
+const QColor kLegeToetsBlauw(0x00, 0x00, 0xC0);
+const QColor kPaars(0xFF, 0x00, 0xFF);
+
+const ui::FontSpec kArial18{QStringLiteral("Arial"), 18, true};
+const ui::FontSpec kToetsLetter{QStringLiteral("Arial"), 20.25, true};
+const ui::FontSpec kVakjeLetter{QStringLiteral("Arial"), 21.75, true};
+
+ui::Label* maakLabel(QWidget* parent, const QString& caption, QPoint at, QColor color,
+                     const ui::FontSpec& font) {
+    auto* label = new ui::Label(parent, caption);
+    label->setForeColor(color);
+    ui::setFont(label, font);
+    ui::setTwips(label, at.x(), at.y(), 0, 0);
+    ui::setAutoSize(label, true);
+    return label;
+}
+
+// A label of a fixed size with its text in the middle.
+ui::Label* maakVakje(QWidget* parent, const QString& caption, const QRect& twips, QColor color,
+                     const ui::FontSpec& font) {
+    auto* label = new ui::Label(parent, caption);
+    label->setForeColor(color);
+    label->setWordWrap(false);
+    label->setAlignment(Qt::AlignCenter);
+    ui::setFont(label, font);
+    ui::setTwips(label, twips);
+    return label;
+}
+
+// A key: its letter in the middle, a thin border round it.
+void maakToetsRand(ui::Label* toets) {
+    toets->setAlignment(Qt::AlignCenter);
+    toets->setFrameStyle(QFrame::Box | QFrame::Plain);
+    toets->setLineWidth(1);
+}
+
+ui::Label* maakLegeToets(QWidget* parent, QPoint at) {
+    auto* toets =
+        maakVakje(parent, QString(), QRect(at, QSize(kToetsMaat, kToetsMaat)), kGeel, kToetsLetter);
+    toets->setBackColor(kLegeToetsBlauw);
+    maakToetsRand(toets);
+    return toets;
+}
+
+}  // namespace
+
+void frmRaadwoord3::maakMenu() {
+    QMenu* menu = addMenu(QStringLiteral("Menu : RAADWOORD gebruiken"));
+    mnuStart = addMenuItem(menu, QStringLiteral("Starten"), [this] { mnuStart_Click(); });
+    menu->addSeparator();
+    mnuNieuw = addMenuItem(menu, QStringLiteral("Opnieuw beginnen"), [this] { mnuNieuw_Click(); });
+    menu->addSeparator();
+    mnuMuziek =
+        addMenuItem(menu, QStringLiteral("Muziek aan / uit"), [this] { mnuMuziek_Click(); });
+    menu->addSeparator();
+    mnuSluiten = addMenuItem(menu, QStringLiteral("Afsluiten"), [this] { mnuSluiten_Click(); });
+}
+
+void frmRaadwoord3::maakToetsenbord() {
+    QWidget* c = canvas();
+    imgToetsenbord = new ui::Image(c, true, true);
+    ui::setTwips(imgToetsenbord, 0, 3960, 12015, 4455);
+
+    lblHelp = new ui::Label(c);
+    lblHelp->setForeColor(kGeel);
+    lblHelp->setCentered(true);
+    ui::setFont(lblHelp, {QStringLiteral("Arial"), 15.75, true});
+    ui::setTwips(lblHelp, 360, 4200, 11415, 420);
+
+    // The letter keys light up in purple under the pointer.
+    const games::LetterLabelStyle stijl{kToetsLetter, kGeel, kToetsBlauw, kPaars, true};
+    lblLetter = games::makeLetterLabels(
+        c, stijl, [](int i) { return QRect(letterToets(i), QSize(kToetsMaat, kToetsMaat)); },
+        [this](int i) { lblLetter_Click(i); });
+    for (ui::Label* toets : lblLetter) maakToetsRand(toets);
+    for (int n = 1; n <= kLegeToetsen; ++n) lblLeeg[n - 1] = maakLegeToets(c, legeToets(n));
+}
+
+void frmRaadwoord3::maakWoordvak() {
+    QWidget* c = canvas();
+    imgGalgje2 = new ui::Image(c, true, false);
+    ui::setTwips(imgGalgje2, 5160, 2400, 6750, 1500);
+
+    Shape1 = new ui::Shape(c, ui::Shape::Kind::Rectangle, kMarineblauw, 10);
+    ui::setTwips(Shape1, 5160, 120, 6770, 3855);
+    Lijn5 = new ui::Line(c, {5160, 1440, 11880, 1440}, kMarineblauw, 10);
+    Lijn6 = new ui::Line(c, {5160, 2400, 11880, 2400}, kMarineblauw, 10);
+    Lijn7 = new ui::Line(c, {5160, 0, 11880, 0}, kMarineblauw, 8);
+
+    lblWoord2 = maakLabel(c, QStringLiteral("Zoek de letters en vorm een woord :"), {5400, 240},
+                          kDonkerblauw, kArial18);
+
+    fraWoord = new ui::Frame(c);
+    fraWoord->setFlat(true);
+    fraWoord->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
+    ui::setTwips(fraWoord, 5520, 600, 6015, 735);
+    for (int i = 0; i < kVakjes; ++i)
+        lblLetterWoord[i] = maakVakje(fraWoord, QString(), QRect(120 + 480 * i, 120, 495, 495),
+                                      kDonkerblauw, kVakjeLetter);
+
+    lblKansen2 = maakLabel(c, QStringLiteral("Je hebt nog"), {5880, 1680}, kDonkerblauw, kArial18);
+    lblKansen = maakLabel(c, QString::number(kKansen), {8040, 1640}, kDonkerrood,
+                          {QStringLiteral("Arial"), 20.25, true});
+    lblKansen3 =
+        maakLabel(c, QStringLiteral("kansen over !"), {8520, 1680}, kDonkerblauw, kArial18);
+
+    lblWoordTonen2 = maakLabel(c, QStringLiteral("Het woord dat we zochten was :"), {5640, 2580},
+                               kDonkerblauw, kArial18);
+    lblWoordTonen = new ui::Label(c);
+    lblWoordTonen->setForeColor(kDonkerrood);
+    lblWoordTonen->setCentered(true);
+    ui::setFont(lblWoordTonen, {QStringLiteral("Arial"), 24, true});
+    ui::setTwips(lblWoordTonen, 5160, 3120, 6770, 600);
+
+    // Centred under the figure, wide enough for "gewonnen !" on one line.
+    lblResultaat = new ui::Label(c);
+    lblResultaat->setWordWrap(false);
+    lblResultaat->setCentered(true);
+    ui::setFont(lblResultaat, kVakjeLetter);
+    ui::setTwips(lblResultaat, 840, 3120, 3600, 540);
+}
+
+void frmRaadwoord3::maakFiguur() {
+    QWidget* c = canvas();
+    Lijn1 = new ui::Line(c, {1080, 4200, 1080, 360}, kMarineblauw, 10);
+    Lijn2 = new ui::Line(c, {2880, 360, 1080, 360}, kMarineblauw, 10);
+    Lijn3 = new ui::Line(c, {1080, 1320, 1680, 360}, kMarineblauw, 8);
+    Lijn4 = new ui::Line(c, {2640, 360, 2640, 960}, kDonkerrood, 3);
+    Shape2 = new ui::Shape(c, ui::Shape::Kind::Oval, kDonkerrood, 3);
+    ui::setTwips(Shape2, 2520, 960, 255, 375);
+
+    lineLichaam = new ui::Line(c, {2640, 1320, 2640, 2160}, QColor(0xFF, 0x00, 0x00), 8);
+    lineLArm = new ui::Line(c, {2640, 1560, 3120, 1920}, QColor(0x00, 0x00, 0xFF), 4);
+    lineRArm = new ui::Line(c, {2640, 1560, 2160, 1920}, QColor(0x00, 0x00, 0xFF), 4);
+    lineLBeen = new ui::Line(c, {2880, 2880, 2640, 2160}, QColor(0x00, 0xC0, 0x00), 8);
+    lineRBeen = new ui::Line(c, {2640, 2160, 2400, 2880}, QColor(0x00, 0xC0, 0x00), 8);
+    lineLVoet = new ui::Line(c, {2880, 2880, 3120, 2880}, QColor(0xC0, 0x40, 0x00), 7);
+    lineRVoet = new ui::Line(c, {2400, 2880, 2160, 2880}, QColor(0xC0, 0x40, 0x00), 7);
+    // The head last, over the top of the body.
+    imgHoofd = new ui::Image(c, true, false);
+    ui::setTwips(imgHoofd, 2355, 720, 585, 675);
+}
+
+void frmRaadwoord3::maakBallon() {
+    QWidget* c = canvas();
+    imgTekst = new ui::Image(c, true, false);
+    ui::setTwips(imgTekst, 2880, 1200, 1725, 780);
+    // The text stands in the round part; the tail points at the head.
+    lblTekst = new ui::Label(imgTekst);
+    lblTekst->setForeColor(kMarineblauw);
+    lblTekst->setAlignment(Qt::AlignCenter);
+    ui::setFont(lblTekst, {QStringLiteral("Arial"), 9.75, false});
+    ui::setTwips(lblTekst, 390, 60, 1260, 540);
+}
+
+// Last, so that it covers the playing field until "Starten".
+void frmRaadwoord3::maakOpening() {
+    QWidget* c = canvas();
+    imgGalgje = new ui::Image(c, true, true);
+    ui::setTwips(imgGalgje, 0, 0, 12015, 8415);
+    imgGalgje3 = new ui::Image(c, true, false);
+    ui::setTwips(imgGalgje3, 7800, 6240, 1050, 1440);
+    lblMenu = maakLabel(c, QString(), {360, 480}, QColor(0x00, 0xFF, 0x00), kArial18);
+    Timer1 = new ui::Timer(this, 500, false, [this] { Timer1_Timer(); });
+    Timer2 = new ui::Timer(this, 500, false, [this] { Timer2_Timer(); });
+}
+
+}  // namespace game3
