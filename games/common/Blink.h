@@ -16,6 +16,7 @@ inline const QColor kBlinkBlue(0x00, 0x00, 0xC0);
 // Red after dark blue; dark blue after anything else.
 QColor blinkColor(QColor current);
 void blink(ui::Label* label);
+
 // A prompt with colours of its own: `first` after any other colour, `second` after `first`.
 QColor blinkColor(QColor current, QColor first, QColor second);
 void blink(ui::Label* label, QColor first, QColor second);
