@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "media/MusicLevel.h"
+
 namespace media {
 namespace {
 
@@ -24,9 +26,6 @@ void silenceLibraries() {
         fluid_set_log_function(level, nullptr, nullptr);
     snd_lib_error_set_handler(silentAlsa);
 }
-
-// 2 dB below FluidSynth's usual gain of 0.2.
-const double kGain = 0.2 * std::pow(10.0, -2.0 / 20.0);
 
 constexpr std::array kDeviceDrivers{"pulseaudio", "alsa"};
 
@@ -138,7 +137,7 @@ private:
     bool loadSynth(const QString& soundFontPath) {
         settings_ = new_fluid_settings();
         if (!settings_) return false;
-        fluid_settings_setnum(settings_, "synth.gain", kGain);
+        fluid_settings_setnum(settings_, "synth.gain", kMusicGain);
         synth_ = new_fluid_synth(settings_);
         if (!synth_) return false;
         const QByteArray path = QFile::encodeName(soundFontPath);

@@ -128,7 +128,9 @@ bool Screen::eventFilter(QObject* watched, QEvent* e) {
         const bool travellingUp = key == lastKey_ && lastKeyAt_ && w == lastKeyAt_->parentWidget();
         lastKey_ = key;
         lastKeyAt_ = w;
-        if (w->window() == this && !travellingUp && !key->text().isEmpty()) {
+        // Alt with a key is a command for the menu bar, not a character typed.
+        const bool typed = !key->text().isEmpty() && !(key->modifiers() & Qt::AltModifier);
+        if (w->window() == this && !travellingUp && typed) {
             const QByteArray latin = key->text().toLatin1();
             const int ascii = static_cast<unsigned char>(latin.isEmpty() ? 0 : latin.at(0));
             keyRepeats_ = key->isAutoRepeat();

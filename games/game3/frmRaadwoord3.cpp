@@ -154,7 +154,8 @@ void frmRaadwoord3::NieuwWoord() {
     ToonStreepjes();
     lblHelp->setCaption(
         Woord.isEmpty()
-            ? QStringLiteral("Er zijn geen woorden om te zoeken: het bestand G3woord1.dat is leeg.")
+            ? QStringLiteral(
+                  "Er zijn geen woorden om te zoeken: controleer het bestand G3woord1.dat.")
             : QStringLiteral(
                   "Klik op de toetsen van de afbeelding - of gebruik het 'echte' toetsenbord."));
     Shape2->show();

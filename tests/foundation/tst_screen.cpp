@@ -124,6 +124,16 @@ void ScreenTest::keysReachTheScreenAsCharacterCodes() {
     QTest::keyClick(screen.cmdOk, Qt::Key_A);
     QTest::keyClick(&screen, 'N');
     QCOMPARE(screen.keys, (QList<int>{'a', 'N'}));
+
+    // Typed fast, the second key goes down before the first comes up: both arrive, once each.
+    // Alt with a letter is for the menu bar.
+    screen.keys.clear();
+    QTest::keyPress(screen.cmdOk, Qt::Key_K);
+    QTest::keyPress(screen.cmdOk, Qt::Key_A);
+    QTest::keyRelease(screen.cmdOk, Qt::Key_K);
+    QTest::keyRelease(screen.cmdOk, Qt::Key_A);
+    QTest::keyClick(screen.cmdOk, Qt::Key_M, Qt::AltModifier);
+    QCOMPARE(screen.keys, (QList<int>{'k', 'a'}));
 }
 
 void ScreenTest::mouseMoveOverControlAndBackground() {

@@ -6,9 +6,10 @@ using namespace game3test;
 
 namespace {
 
-void sendKey(QWidget* to, QEvent::Type type, QChar letter, bool autoRepeat = false) {
+void sendKey(QWidget* to, QEvent::Type type, QChar letter, bool autoRepeat = false,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     const int code = Qt::Key_A + (letter.toUpper().unicode() - u'A');
-    QKeyEvent event(type, code, Qt::NoModifier, QString(letter), autoRepeat);
+    QKeyEvent event(type, code, modifiers, QString(letter), autoRepeat);
     QApplication::sendEvent(to, &event);
 }
 
@@ -24,6 +25,7 @@ private slots:
     void keyTypedDuringTheSoundWaitsForIt();
     void keysPressedTogetherAreBothTaken();
     void heldKeyCountsOnce();
+    void altWithALetterIsNoGuess();
 };
 
 void Game3KeysTest::keysBeforeStartenDoNothing() {
@@ -139,6 +141,20 @@ void Game3KeysTest::heldKeyCountsOnce() {
     sendKey(&s, QEvent::KeyRelease, u'n');
     QCOMPARE(s.woord(), QString("BANAAN"));
     QCOMPARE(f.boxes(), QString("______||||||"));
+}
+
+// Alt and a letter is meant for the menu bar: it neither guesses nor starts a word.
+void Game3KeysTest::altWithALetterIsNoGuess() {
+    Game3Fixture f;
+    auto& s = f.start({drawFor("BANAAN"), 0, drawFor("ZON")});
+    sendKey(&s, QEvent::KeyPress, u'a', false, Qt::AltModifier);
+    sendKey(&s, QEvent::KeyRelease, u'a', false, Qt::AltModifier);
+    QCOMPARE(f.boxes(), QString("______||||||"));
+    f.type("ban");
+    QVERIFY(s.gedaan());
+    sendKey(&s, QEvent::KeyPress, u'n', false, Qt::AltModifier);
+    sendKey(&s, QEvent::KeyRelease, u'n', false, Qt::AltModifier);
+    QCOMPARE(s.woord(), QString("BANAAN"));
 }
 
 QTEST_MAIN(Game3KeysTest)

@@ -276,6 +276,29 @@ private slots:
         QVERIFY2(worst >= 3.0, qPrintable(QString::number(worst)));
     }
 
+    // Game 1's hint "Klik in het menu op 'Starten'." blinks red and dark blue over the opening
+    // picture at (600, 600), Arial 18 bold: about 4900 twips wide, more with a wider Arial.
+    void game1HintStaysReadable() {
+        const QImage image(beeld("Galgje3.jpg"));
+        QVERIFY(!image.isNull());
+        const double toPixel = image.width() / 12015.0;
+        double worst = 100;
+        QPoint where;
+        for (int y = 600; y < 600 + 495; y += 15)
+            for (int x = 600; x < 600 + 5700; x += 15) {
+                const QColor behind = image.pixelColor(int(x * toPixel), int(y * toPixel));
+                for (const QColor text : {QColor(0xFF, 0x00, 0x00), QColor(0x00, 0x00, 0xC0)}) {
+                    if (contrast(behind, text) < worst) {
+                        worst = contrast(behind, text);
+                        where = {x, y};
+                    }
+                }
+            }
+        QVERIFY2(
+            worst >= 3.0,
+            qPrintable(QStringLiteral("%1 at (%2, %3)").arg(worst).arg(where.x()).arg(where.y())));
+    }
+
     void logoIsStoredInTheProgram() {
         const QPixmap logo = resources::velmoLogo();
         QVERIFY(!logo.isNull());

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
 #include <QtTest>
@@ -10,6 +11,30 @@ quint16 u16(const QByteArray& bytes, qsizetype at) {
 }
 quint32 u32(const QByteArray& bytes, qsizetype at) {
     return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+struct Level {
+    double rmsDb = 0;
+    double peak = 0;
+    double tailPeak = 0;  // the highest sample of the last 5 ms
+};
+
+Level measure(const QString& file) {
+    QFile wav(QStringLiteral(RAADWOORD_GELUID_DIR "/") + file);
+    if (!wav.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(file));
+    const QByteArray bytes = wav.readAll();
+    const qsizetype count = (bytes.size() - 44) / 2;
+    const qsizetype tail = count - 22050 / 200;
+    Level level;
+    double squares = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const double s = std::abs(qint16(u16(bytes, 44 + 2 * i)) / 32768.0);
+        level.peak = std::max(level.peak, s);
+        if (i >= tail) level.tailPeak = std::max(level.tailPeak, s);
+        squares += s * s;
+    }
+    level.rmsDb = 20 * std::log10(std::sqrt(squares / double(count)));
+    return level;
 }
 
 }  // namespace
@@ -70,6 +95,27 @@ private slots:
         // No click at either end.
         QVERIFY(std::abs(qint16(u16(bytes, 44))) < 300);
         QVERIFY(std::abs(qint16(u16(bytes, bytes.size() - 2))) < 300);
+    }
+
+    // Effects follow each other at one volume setting: none may stand out or vanish, and none
+    // may stop with a click (the spoken words of "goed.wav" end the file).
+    void effectsShareOneLoudnessAndFadeOut() {
+        QStringList report;
+        double quietest = 0, loudest = -100;
+        const QStringList effects =
+            QDir(QStringLiteral(RAADWOORD_GELUID_DIR)).entryList({"*.wav"}, QDir::Files);
+        QVERIFY(effects.contains("goed.wav"));
+        for (const QString& file : effects) {
+            const Level level = measure(file);
+            report << QStringLiteral("%1: %2 dBFS RMS, tail %3 of peak")
+                          .arg(file)
+                          .arg(level.rmsDb, 0, 'f', 1)
+                          .arg(level.tailPeak / level.peak, 0, 'f', 2);
+            quietest = std::min(quietest, level.rmsDb);
+            loudest = std::max(loudest, level.rmsDb);
+            QVERIFY2(level.tailPeak < 0.3 * level.peak, qPrintable(report.join("; ")));
+        }
+        QVERIFY2(loudest - quietest <= 2.0, qPrintable(report.join("; ")));
     }
 };
 

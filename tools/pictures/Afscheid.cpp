@@ -26,23 +26,19 @@ void drawFarewell(QPainter& p) {
     outlined(p, front, QColor(0x5C, 0xBE, 0x45), kLine, QColor(0x3C, 0x8E, 0x2E));
     grassTufts(p, QRectF(0, 5300, 6375, 715), 30, QColor(0x3E, 0x9A, 0x34), dice);
 
+    // The figure got away: nothing hangs from the beam any more, a bird sits on it.
     gallows(p, {.postFoot = {900, 5250},
                 .postWidth = 300,
                 .topY = 1500,
                 .beamEndX = 2700,
                 .ropeX = 2350,
-                .ropeEndY = 2500});
-    // The empty noose sways a little.
-    p.save();
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kInk, 60 + kLine * 1.2));
-    p.drawEllipse(QPointF(2370, 2700), 140, 190);
-    p.setPen(QPen(QColor(0xE0, 0xBE, 0x72), 60));
-    p.drawEllipse(QPointF(2370, 2700), 140, 190);
-    p.restore();
+                .ropeEndY = 2500,
+                .withRope = false});
+    bird(p, QPointF(2150, 1400), QColor(0xFF, 0x7A, 0xB8));
 
-    happyFigure(p, QPointF(3350, 1700), 0.85, true);
-    speechBubble(p, QRectF(2250, 250, 3300, 950), QPointF(3600, 1650), QStringLiteral("Tot ziens!"),
+    // Feet in the grass of the front field.
+    happyFigure(p, QPointF(3350, 2100), 0.85, true);
+    speechBubble(p, QRectF(2250, 350, 3300, 950), QPointF(3600, 2050), QStringLiteral("Tot ziens!"),
                  boldFont(560), QColor(0xE0, 0x30, 0x30));
 
     flowers(p,

@@ -262,6 +262,18 @@ void rope(QPainter& p, QPointF top, QPointF bottom, qreal width) {
     p.restore();
 }
 
+void bird(QPainter& p, QPointF at, const QColor& colour) {
+    outlined(p, ellipse(at, 200, 150), colour);
+    outlined(p, ellipse(at + QPointF(-170, -130), 110, 105), colour);
+    QPainterPath beak;
+    beak.moveTo(at + QPointF(-260, -150));
+    beak.lineTo(at + QPointF(-380, -110));
+    beak.lineTo(at + QPointF(-260, -80));
+    beak.closeSubpath();
+    outlined(p, beak, QColor(0xFF, 0xA5, 0x20), kLine * 0.6);
+    outlined(p, ellipse(at + QPointF(-195, -145), 25, 30), kInk, 0);
+}
+
 void gallows(QPainter& p, const Gallows& g) {
     const qreal w = g.postWidth;
     const qreal beamHeight = w * 0.85;
@@ -295,6 +307,7 @@ void gallows(QPainter& p, const Gallows& g) {
                        QPointF(postRight + braceLength * 0.85, beamBottom - beamHeight * 0.45)})
         outlined(p, ellipse(at, w * 0.09, w * 0.09), nail, kLine * 0.5);
 
+    if (!g.withRope) return;
     rope(p, QPointF(g.ropeX, beamBottom - beamHeight * 0.2), QPointF(g.ropeX, g.ropeEndY),
          w * 0.22);
     // The rope is tied round the beam.

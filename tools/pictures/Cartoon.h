@@ -60,8 +60,12 @@ struct Gallows {
     qreal beamEndX;
     qreal ropeX;
     qreal ropeEndY;
+    bool withRope = true;  // false: a bare beam, nothing hangs from it
 };
 void gallows(QPainter& p, const Gallows& g);
+
+// A small round bird sitting at `at` (its body's centre), facing left.
+void bird(QPainter& p, QPointF at, const QColor& colour);
 
 void letterTile(QPainter& p, QPointF centre, qreal size, const QString& letter, const QColor& face,
                 qreal angle = 0);

@@ -156,8 +156,6 @@ void burglar(QPainter& p) {
     p.restore();
     outlined(p, roundedRect(QRectF(-650, -1880, 1250, 220), 80), kTrousers);
 
-    // Front arm: a finger to his lips, "sssst".
-
     // Head: round face, black mask, big nose, happy grin, striped cap.
     const QPointF head(-250, -3450);
     outlined(p, ellipse(head + QPointF(430, 40), 110, 150), kSkin);
@@ -174,12 +172,22 @@ void burglar(QPainter& p) {
         outlined(p, ellipse(head + QPointF(x - 45, -85), 52, 58), kInk, 0);
         outlined(p, ellipse(head + QPointF(x - 60, -105), 16, 16), Qt::white, 0);
     }
-    outlined(p, ellipse(head + QPointF(-460, 110), 160, 135), QColor(0xF8, 0xA0, 0x80));
+    // The nose stays inside the face, above the left end of the grin.
+    outlined(p, ellipse(head + QPointF(-250, 100), 140, 120), QColor(0xF8, 0xA0, 0x80));
     QPainterPath grin;
     grin.moveTo(head + QPointF(-270, 260));
     grin.quadTo(head + QPointF(-20, 440), head + QPointF(250, 230));
     grin.quadTo(head + QPointF(-20, 320), head + QPointF(-270, 260));
     outlined(p, grin, Qt::white, kLine * 0.7);
+
+    // The peak grows out of the cap's lower edge, towards the way he walks; the cap covers
+    // its root, so the two stay one piece.
+    QPainterPath peak;
+    peak.moveTo(head + QPointF(-380, -215));
+    peak.quadTo(head + QPointF(-700, -265), head + QPointF(-860, -175));
+    peak.quadTo(head + QPointF(-760, -105), head + QPointF(-380, -140));
+    peak.closeSubpath();
+    outlined(p, peak, QColor(0x22, 0x22, 0x33));
 
     QPainterPath cap;
     cap.moveTo(head + QPointF(-500, -200));
@@ -191,15 +199,13 @@ void burglar(QPainter& p) {
     p.fillRect(QRectF(head.x() - 520, head.y() - 470, 1040, 110), QColor(0xE8, 0x4A, 0x4A));
     p.restore();
     outlined(p, cap, Qt::NoBrush);
-    outlined(p, roundedRect(QRectF(head.x() - 760, head.y() - 260, 700, 110), 50),
-             QColor(0x22, 0x22, 0x33));
     outlined(p, ellipse(head + QPointF(0, -560), 110, 100), QColor(0xE8, 0x4A, 0x4A));
 
-    // Front arm: a finger to his lips.
-    limb(p, polyline({{-380, -2750}, {-1000, -2450}, {-720, -2880}}), QColor(0x20, 0x20, 0x30),
+    // Front arm: the hand under his chin, one finger upright across the middle of his lips.
+    limb(p, polyline({{-380, -2750}, {-1000, -2450}, {-460, -2830}}), QColor(0x20, 0x20, 0x30),
          300);
-    outlined(p, ellipse(QPointF(-680, -2920), 165, 140), kGlove);
-    limb(p, polyline({{-640, -3010}, {-600, -3190}}), kGlove, 90);
+    outlined(p, ellipse(QPointF(-370, -2880), 165, 140), kGlove);
+    limb(p, polyline({{-330, -2980}, {-300, -3250}}), kGlove, 95);
 }
 
 void sneakMarks(QPainter& p) {

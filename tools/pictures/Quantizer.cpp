@@ -154,13 +154,20 @@ IndexedImage quantize(const QImage& source, const QuantizeOptions& options) {
     if (result.palette.isEmpty()) result.palette.append(qRgb(255, 255, 255));
 
     NearestColour nearest(result.palette, firstIndex);
-    // Error diffusion carries the rounding error of each pixel to its unvisited neighbours.
+    // Error diffusion carries the rounding error of each pixel to its unvisited neighbours. The
+    // carried error is capped, so that in a smooth gradient it never builds up far enough to
+    // pick a colour of some other part of the picture (a stray dot in the sky); rows run
+    // alternately left and right, so that what is left of the error forms no lines.
+    constexpr float kMaxError = 12;
     std::vector<std::array<float, 3>> errorHere(std::size_t(result.width) + 2),
         errorNext(std::size_t(result.width) + 2);
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         std::fill(errorNext.begin(), errorNext.end(), std::array<float, 3>{});
-        for (int x = 0; x < image.width(); ++x) {
+        const bool rightwards = y % 2 == 0;
+        const int step = rightwards ? 1 : -1;
+        for (int i = 0; i < image.width(); ++i) {
+            const int x = rightwards ? i : image.width() - 1 - i;
             uchar& out = result.pixels[std::size_t(y) * std::size_t(result.width) + std::size_t(x)];
             if (!isOpaque(line[x], options.transparent)) {
                 out = uchar(result.transparentIndex);
@@ -168,20 +175,24 @@ IndexedImage quantize(const QImage& source, const QuantizeOptions& options) {
             }
             std::array<int, 3> wanted{qRed(line[x]), qGreen(line[x]), qBlue(line[x])};
             if (options.dither) {
-                for (int a = 0; a < 3; ++a)
-                    wanted[a] =
-                        std::clamp(int(float(wanted[a]) + errorHere[x + 1][a] + 0.5f), 0, 255);
+                for (int a = 0; a < 3; ++a) {
+                    const float carried = std::clamp(errorHere[x + 1][a], -kMaxError, kMaxError);
+                    wanted[a] = std::clamp(int(float(wanted[a]) + carried + 0.5f), 0, 255);
+                }
             }
             out = nearest(wanted[0], wanted[1], wanted[2]);
             if (!options.dither) continue;
             const QRgb got = result.palette[out];
             const std::array<int, 3> gotRgb{qRed(got), qGreen(got), qBlue(got)};
+            // Neighbours by index in the padded rows: ahead, and below behind, below, below ahead.
+            const int ahead = x + 1 + step;
+            const int behind = x + 1 - step;
             for (int a = 0; a < 3; ++a) {
                 const float error = float(wanted[a] - gotRgb[a]);
-                errorHere[x + 2][a] += error * 7 / 16;
-                errorNext[x][a] += error * 3 / 16;
+                errorHere[ahead][a] += error * 7 / 16;
+                errorNext[behind][a] += error * 3 / 16;
                 errorNext[x + 1][a] += error * 5 / 16;
-                errorNext[x + 2][a] += error * 1 / 16;
+                errorNext[ahead][a] += error * 1 / 16;
             }
         }
         std::swap(errorHere, errorNext);

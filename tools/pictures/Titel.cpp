@@ -1,5 +1,6 @@
-// Galgje3.jpg covers game 1's whole screen before the first word. The blinking hint stands at
-// about (600, 600), so the sky at the top left stays empty.
+// Galgje3.jpg covers game 1's whole screen before the first word. The blinking hint ("Klik in
+// het menu op 'Starten'.", bold, red and dark blue by turns) stands at (600, 600): a light, calm
+// board lies behind it so that both of its colours stay readable.
 
 #include "Cartoon.h"
 #include "Drawings.h"
@@ -21,6 +22,16 @@ void meadow(QPainter& p, Dice& dice) {
     front.closeSubpath();
     outlined(p, front, QColor(0x5C, 0xBE, 0x45), kLine, QColor(0x3C, 0x8E, 0x2E));
     grassTufts(p, QRectF(0, 6900, 12015, 1500), 70, QColor(0x3E, 0x9A, 0x34), dice);
+}
+
+void hintBoard(QPainter& p) {
+    const QRectF board(300, 330, 6300, 1000);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2A, 0x6E, 0xB0, 60));
+    p.drawPath(roundedRect(board.translated(70, 80), 260));
+    p.restore();
+    outlined(p, roundedRect(board, 260), QColor(0xFF, 0xFB, 0xEA), kLine, QColor(0x9C, 0xC4, 0xE4));
 }
 
 void titleTiles(QPainter& p) {
@@ -65,6 +76,7 @@ void drawTitleScene(QPainter& p) {
     cloud(p, QPointF(7800, 1000), 1900);
     cloud(p, QPointF(4200, 1900), 1300);
     meadow(p, dice);
+    hintBoard(p);
 
     gallows(p, {.postFoot = {7900, 6550},
                 .postWidth = 380,
@@ -73,17 +85,7 @@ void drawTitleScene(QPainter& p) {
                 .ropeX = 9230,
                 .ropeEndY = 3050});
     questionSign(p, QPointF(9230, 3050));
-    // A bird sits on the beam.
-    const QPointF bird(8500, 1930);
-    outlined(p, ellipse(bird, 200, 150), QColor(0xFF, 0x7A, 0xB8));
-    outlined(p, ellipse(bird + QPointF(-170, -130), 110, 105), QColor(0xFF, 0x7A, 0xB8));
-    QPainterPath beak;
-    beak.moveTo(bird + QPointF(-260, -150));
-    beak.lineTo(bird + QPointF(-380, -110));
-    beak.lineTo(bird + QPointF(-260, -80));
-    beak.closeSubpath();
-    outlined(p, beak, QColor(0xFF, 0xA5, 0x20), kLine * 0.6);
-    outlined(p, ellipse(bird + QPointF(-195, -145), 25, 30), kInk, 0);
+    bird(p, QPointF(8500, 1930), QColor(0xFF, 0x7A, 0xB8));
 
     happyFigure(p, QPointF(10200, 3000), 0.88, true);
 

@@ -264,7 +264,7 @@ const std::vector<Effect>& effects() {
          .speech = "Goed zo!",
          .speechAt = 0.8},
         {.fileName = "fout.wav", .seconds = 1.5, .tones = disappointment()},
-        {.fileName = "alarm.wav", .seconds = 1.4, .tones = alarmBell()},
+        {.fileName = "alarm.wav", .seconds = 1.42, .tones = alarmBell()},
         {.fileName = "yahoo.wav",
          .seconds = 1.0,
          .tones = joepieJingle(),

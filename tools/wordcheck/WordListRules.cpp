@@ -15,7 +15,9 @@ struct NamedRules {
 WordListRules game1Rules() {
     WordListRules r;
     r.readAs = ReadAs::Items;  // game 4 reads the same file as lines: no quotes, commas or blanks
-    r.minCount = 1500;
+    // Seven-letter words a child knows run out near this size once plurals, diminutives and
+    // other inflected forms are held to a fifth of the list.
+    r.minCount = 1200;
     r.minLength = 7;
     r.maxLength = 7;
     r.letters = Letters::Lower;
