@@ -22,6 +22,9 @@ constexpr int kBytesPerSample = 2;   // what the device plays: AUDIO_S16SYS
 
 SdlSoundPlayer::SdlSoundPlayer() {
     snd_lib_error_set_handler(silentAlsa);
+    // Audio brings up SDL's event handling, which would otherwise catch SIGINT and SIGTERM
+    // for an event queue nobody reads: a logout or a kill would leave the program running.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     subsystemUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!openDevice()) {
         // No sound card: the dummy driver consumes audio in real time.

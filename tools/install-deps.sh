@@ -10,6 +10,7 @@ packages=(
     fonts-liberation
     espeak-ng sox
     xvfb xauth
+    openbox xdotool
     wdutch
     libbenchmark-dev
     desktop-file-utils appstream dpkg-dev file

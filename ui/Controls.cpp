@@ -1,8 +1,13 @@
 #include "ui/Controls.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/Twips.h"
 
@@ -103,6 +108,30 @@ void Frame::setColors(QColor back, QColor captionColor) {
     if (captionColor.isValid()) setForeground(this, captionColor);
 }
 
+void Frame::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QColor back = backColor();
+    p.fillRect(rect(), back);
+    const QString caption = title();
+    const QFontMetrics metrics(font());
+    // The edge runs through the middle of the caption, as on a classic frame.
+    const int edgeTop = caption.isEmpty() ? 0 : metrics.height() / 2;
+    const QRect edge = rect().adjusted(0, edgeTop, -1, -1);
+    p.setPen(back.darker(160));
+    p.drawRect(edge.adjusted(0, 0, -1, -1));
+    p.setPen(back.lighter(125));
+    p.drawRect(edge.adjusted(1, 1, 0, 0));
+    if (caption.isEmpty()) return;
+    // The caption stands a little in from the left edge, on the frame's own colour.
+    const int indent =
+        std::max(4, static_cast<int>(std::lround(120 * scaleOf(this) / kTwipsPerPixel)));
+    const int gap = metrics.horizontalAdvance(QLatin1Char(' ')) / 2;
+    const QRect label(indent, 0, metrics.horizontalAdvance(caption) + 2 * gap, metrics.height());
+    p.fillRect(label, back);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(label, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
+}
+
 CheckBox::CheckBox(QWidget* parent, const QString& caption, bool ticked)
     : QCheckBox(caption, parent) {
     setChecked(ticked);
@@ -124,7 +153,20 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent, const QString& text, bool re
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     if (backColor.isValid()) setBackground(this, backColor);
-    if (readOnly) setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Keyboard selection would bring a blinking cursor into a text nobody can edit.
+    if (readOnly) setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+void MultiLineTextBox::keyPressEvent(QKeyEvent* e) {
+    if (isReadOnly() && e->modifiers() == Qt::ControlModifier &&
+        (e->key() == Qt::Key_Home || e->key() == Qt::Key_End)) {
+        verticalScrollBar()->triggerAction(e->key() == Qt::Key_End
+                                               ? QAbstractSlider::SliderToMaximum
+                                               : QAbstractSlider::SliderToMinimum);
+        e->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
 }
 
 }  // namespace ui

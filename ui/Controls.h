@@ -55,12 +55,17 @@ private:
     bool wordWrap_ = false;
 };
 
-// A frame, with a caption or without; its controls are placed relative to it.
+// A frame, with a caption or without; its controls are placed relative to it. It paints
+// itself, so its face is its back colour exactly, whatever the style would shade.
 class Frame : public QGroupBox {
     Q_OBJECT
 public:
     explicit Frame(QWidget* parent, const QString& caption = {}, QColor backColor = QColor());
     void setColors(QColor back, QColor captionColor = QColor());
+    QColor backColor() const { return palette().color(QPalette::Window); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 class CheckBox : public QCheckBox {
@@ -84,11 +89,15 @@ public:
     explicit TextBox(QWidget* parent, const QString& text = {});
 };
 
-// A multi-line text box with a vertical scroll bar.
+// A multi-line text box with a vertical scroll bar. A read-only one shows no text cursor;
+// the keyboard still scrolls it.
 class MultiLineTextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
     MultiLineTextBox(QWidget* parent, const QString& text, bool readOnly, QColor backColor);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // Paints a widget's background in one colour (screens, frames, opaque labels).

@@ -6,14 +6,44 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/Controls.h"
 #include "ui/Timer.h"
 #include "ui/Twips.h"
 
 namespace ui {
+namespace {
+
+// What a player does with the mouse and the keyboard, as opposed to what the program does.
+bool isInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The menu bar and its menus read like the screen's other texts: Arial 9.75 at the canvas's
+// scale, never smaller than the desktop's own menus.
+constexpr double kMenuPoints = 9.75;
+
+}  // namespace
 
 Screen::Screen(const QString& title, QColor background, QWidget* parent)
     : QWidget(parent, Qt::Window), background_(background) {
@@ -59,11 +89,14 @@ QMenuBar* Screen::menuBar() {
 }
 
 QMenu* Screen::addMenu(const QString& title) {
-    return menuBar()->addMenu(title);
+    QMenu* menu = menuBar()->addMenu(title);
+    scaleMenus();
+    return menu;
 }
 
 QAction* Screen::addMenuItem(QMenu* menu, const QString& caption, std::function<void()> onClick) {
     QAction* action = menu->addAction(caption);
+    if (menu->font() != menuBar()->font()) menu->setFont(menuBar()->font());
     connect(action, &QAction::triggered, this, [onClick = std::move(onClick)] { onClick(); });
     return action;
 }
@@ -80,33 +113,65 @@ void Screen::setCloseBox(bool closeBox) {
 void Screen::showScreen() {
     if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
         setGeometry(s->availableGeometry());
-    setWindowState(windowState() | Qt::WindowMaximized);
+    maximised_ = true;
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     show();
     raise();
     activateWindow();
+}
+
+bool Screen::takesInput() const {
+    // A screen never shown yet (being built) takes input; one hidden on purpose does not.
+    return !unloading_ && !(isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide));
 }
 
 void Screen::unload() {
     if (unloading_) return;
     unloading_ = true;
     for (Timer* t : findChildren<Timer*>()) t->setEnabled(false);
-    qApp->removeEventFilter(this);
+    // The filter stays until the screen is deleted: it swallows the clicks still on their way.
     hide();
     emit unloaded();
     deleteLater();
 }
 
 void Screen::letEventsRun() {
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool Screen::Form_KeyPress(int) {
     return false;
 }
 
+void Screen::Form_MouseMoveAt(QPoint) {
+    Form_MouseMove();
+}
+
 void Screen::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    scaleMenus();
     relayout();
+}
+
+void Screen::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // The screens have no minimise button, but a window manager may minimise them all the
+    // same; with no task bar there would be no way back, so the screen returns at once.
+    const bool minimisedNow =
+        (e->type() == QEvent::WindowStateChange || e->type() == QEvent::ActivationChange) &&
+        isMinimized();
+    if (minimisedNow && isVisible() && takesInput())
+        QTimer::singleShot(0, this, [this] { comeBackFromMinimised(); });
+}
+
+void Screen::comeBackFromMinimised() {
+    if (!isMinimized() || !isVisible() || !takesInput()) return;
+    Qt::WindowStates state = windowState() & ~Qt::WindowMinimized;
+    if (maximised_) state |= Qt::WindowMaximized;
+    setWindowState(state);
+    show();
+    raise();
+    activateWindow();
 }
 
 void Screen::closeEvent(QCloseEvent* e) {
@@ -119,6 +184,10 @@ void Screen::closeEvent(QCloseEvent* e) {
 }
 
 bool Screen::eventFilter(QObject* watched, QEvent* e) {
+    if (isInput(e->type()) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this && !takesInput())
+        return true;  // the screen has made way for another: a late click opens nothing
+    if (e->type() == QEvent::Resize && watched == stage_) relayout();
     if (e->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* key = static_cast<QKeyEvent*>(e);
         auto* w = static_cast<QWidget*>(watched);
@@ -146,13 +215,37 @@ bool Screen::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::MouseMove && (watched == stage_ || watched == canvas_)) {
         auto* mouse = static_cast<QMouseEvent*>(e);
         auto* w = static_cast<QWidget*>(watched);
-        if (!w->childAt(mouse->position().toPoint())) Form_MouseMove();
+        const QPoint at = mouse->position().toPoint();
+        if (!w->childAt(at)) {
+            const QPointF onCanvas = w == canvas_ ? QPointF(at) : QPointF(canvas_->mapFrom(w, at));
+            const double tpp = twipsPerPixel();
+            Form_MouseMoveAt(QPoint(static_cast<int>(std::lround(onCanvas.x() * tpp)),
+                                    static_cast<int>(std::lround(onCanvas.y() * tpp))));
+        }
     }
     return QWidget::eventFilter(watched, e);
 }
 
+void Screen::scaleMenus() {
+    if (!menuBar_) return;
+    // From the whole window, not the stage: the menu bar's own height must not feed back.
+    const double designW = double(design_.width()) / kTwipsPerPixel;
+    const double designH = double(design_.height()) / kTwipsPerPixel;
+    const double scale = std::max(0.05, std::min(width() / designW, height() / designH));
+    QFont font(QStringLiteral("Arial"));
+    const int desktop = QFontInfo(QApplication::font(menuBar_)).pixelSize();
+    const double pixels = kMenuPoints * 20.0 * scale / kTwipsPerPixel;
+    font.setPixelSize(std::max(desktop, static_cast<int>(std::lround(pixels))));
+    if (menuBar_->font() != font) menuBar_->setFont(font);
+    for (QMenu* menu : menuBar_->findChildren<QMenu*>())
+        if (menu->font() != font) menu->setFont(font);
+}
+
 void Screen::relayout() {
     const QSize area = stage_->size();
+    if (area == laidOutArea_ && design_ == laidOutDesign_) return;
+    laidOutArea_ = area;
+    laidOutDesign_ = design_;
     const double designW = double(design_.width()) / kTwipsPerPixel;
     const double designH = double(design_.height()) / kTwipsPerPixel;
     scale_ = std::max(0.05, std::min(area.width() / designW, area.height() / designH));

@@ -38,13 +38,18 @@ public:
     void setCloseBox(bool closeBox);
     bool hasCloseBox() const { return closeBox_; }
 
-    // Maximised, filling the available area even without a window manager.
+    // Maximised, filling the available area even without a window manager; a minimised
+    // screen comes back.
     void showScreen();
     void hideScreen() { hide(); }
+    // Whether clicks and keys reach the screen: not once it has been hidden or is unloading,
+    // so a click that arrives after the screen made way for another opens nothing twice.
+    bool takesInput() const;
     // Removes the screen with all its state; its timers stop at once.
     void unload();
 
-    // Lets pending events run once, from inside a handler.
+    // Lets pending events run once, from inside a handler. Clicks and keys wait until the
+    // handler has finished, so no handler runs inside another.
     static void letEventsRun();
 
 signals:
@@ -58,13 +63,19 @@ protected:
     bool keyIsAutoRepeat() const { return keyRepeats_; }
     // The pointer moves over the bare background of the screen.
     virtual void Form_MouseMove() {}
+    // The same, with the pointer's place on the canvas in twips (outside it when the pointer
+    // is on the margin around the canvas). Calls Form_MouseMove().
+    virtual void Form_MouseMoveAt(QPoint twips);
 
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void relayout();
+    void scaleMenus();
+    void comeBackFromMinimised();
 
     QWidget* stage_;
     QWidget* canvas_;
@@ -74,6 +85,9 @@ private:
     double scale_ = 1.0;
     bool closeBox_ = false;
     bool unloading_ = false;
+    bool maximised_ = false;  // shown with showScreen
+    QSize laidOutArea_;       // what relayout() last laid out
+    QSize laidOutDesign_;
     // The key on its way up from the focused control, and the control it last reached.
     const QKeyEvent* lastKey_ = nullptr;
     QPointer<QWidget> lastKeyAt_;

@@ -1,14 +1,19 @@
 #include "ui/Twips.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QVariant>
 #include <QWidget>
 #include <cmath>
 
 #include "ui/Line.h"
+#include "ui/ScaledStyle.h"
 
 namespace ui {
 namespace {
@@ -39,10 +44,34 @@ void applyFont(QWidget* w, double scale) {
 // The box of a check box or option button grows with its caption.
 void applyIndicatorSize(QWidget* w) {
     if (!qobject_cast<QCheckBox*>(w) && !qobject_cast<QRadioButton*>(w)) return;
-    const int box = std::max(13, w->font().pixelSize() * 4 / 5);
-    w->setStyleSheet(QStringLiteral("QCheckBox::indicator, QRadioButton::indicator"
-                                    " { width: %1px; height: %1px; }")
-                         .arg(box));
+    const int pixels =
+        w->font().pixelSize() > 0 ? w->font().pixelSize() : w->fontInfo().pixelSize();
+    const int box = std::max(13, pixels * 4 / 5);
+    ScaledStyle* style = scaledStyle(w);
+    if (style->pixelMetric(QStyle::PM_IndicatorWidth) == box) return;
+    style->setIndicatorSize(box);
+    w->setStyle(style);  // tells the control its size has changed
+}
+
+// A scroll bar as wide as a classic one at this scale.
+constexpr int kScrollBarTwips = 255;
+
+void applyScrollBarWidth(QWidget* w, double scale) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(w);
+    if (!area) return;
+    const int extent = std::max(8, px(kScrollBarTwips, scale));
+    bool changed = false;
+    for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
+        ScaledStyle* style = scaledStyle(bar);
+        if (style->pixelMetric(QStyle::PM_ScrollBarExtent) == extent) continue;
+        style->setScrollBarExtent(extent);
+        bar->setStyle(style);
+        changed = true;
+    }
+    if (changed) {
+        QEvent relayout(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(area, &relayout);
+    }
 }
 
 void applyGeometry(QWidget* w, double scale) {
@@ -120,6 +149,7 @@ void applyScale(QWidget* w, double scale) {
     w->setProperty(kScaleProperty, scale);
     applyFont(w, scale);
     applyIndicatorSize(w);
+    applyScrollBarWidth(w, scale);
     applyGeometry(w, scale);
     for (QObject* child : w->children()) {
         if (auto* cw = qobject_cast<QWidget*>(child); cw && !cw->isWindow()) applyScale(cw, scale);

@@ -1,5 +1,7 @@
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QtTest>
 
 #include "Fakes.h"
@@ -66,6 +68,11 @@ private slots:
     void keysReachTheScreenAsCharacterCodes();
     void mouseMoveOverControlAndBackground();
     void withoutCloseBoxOnlyTheProgramCloses();
+    void framesShowTheirExactColour_data();
+    void framesShowTheirExactColour();
+    void menuBarScalesWithTheCanvas();
+    void minimisedScreenComesBack();
+    void hiddenScreenTakesNoClicks();
 };
 
 void ScreenTest::clickShowsCaptionAndScriptedBox() {
@@ -163,6 +170,114 @@ void ScreenTest::withoutCloseBoxOnlyTheProgramCloses() {
     QVERIFY(!screen->isVisible());
     QVERIFY(!screen->tmrKlok->isRunning());
     QTRY_VERIFY(screen.isNull());
+}
+
+void ScreenTest::framesShowTheirExactColour_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QColor>("back");
+    for (const QString& style : QStyleFactory::keys()) {
+        QTest::addRow("%s, captioned", qPrintable(style))
+            << style << "Kies uit :" << QColor(0xE0, 0xE0, 0xE0);
+        QTest::addRow("%s, no caption", qPrintable(style))
+            << style << QString() << QColor(0xFF, 0xE0, 0xC0);
+    }
+}
+
+// The whole face of a frame is its colour, under the caption as well as beside it, and the
+// caption stands clear of the left edge.
+void ScreenTest::framesShowTheirExactColour() {
+    QFETCH(QString, style);
+    QFETCH(QString, caption);
+    QFETCH(QColor, back);
+    const QString before = QApplication::style()->name();
+    QApplication::setStyle(style);
+    {
+        fakes::FakeDialogs dialogs;
+        SampleScreen screen(dialogs);
+        auto* frame = new ui::Frame(screen.canvas(), caption);
+        frame->setColors(back, QColor(0x00, 0x00, 0x80));
+        ui::setFont(frame, {QStringLiteral("Arial"), 12, true});
+        ui::setTwips(frame, 6000, 1200, 2880, 4200);
+        auto* option = new ui::OptionButton(frame, QStringLiteral("regendansje"));
+        ui::setTwips(option, 240, 2400, 2520, 375);
+        screen.showScreen();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+
+        const QImage face = frame->grab().toImage();
+        const int captionBottom = QFontMetrics(frame->font()).height() + 2;
+        for (const QPoint at : {QPoint(face.width() / 2, captionBottom + 2),
+                                QPoint(face.width() / 2, option->y() / 2),
+                                QPoint(face.width() - 6, face.height() / 2)})
+            QCOMPARE(face.pixelColor(at), back);
+        if (!caption.isEmpty()) {
+            int left = face.width();
+            for (int y = 0; y < captionBottom; ++y)
+                for (int x = 0; x < face.width(); ++x)
+                    if (face.pixelColor(x, y) == QColor(0x00, 0x00, 0x80)) left = std::min(left, x);
+            QVERIFY2(left >= 6 && left < face.width() / 2, qPrintable(QString::number(left)));
+        }
+    }
+    QApplication::setStyle(before);
+}
+
+// The menu bar is the way into and out of every game: it grows with the canvas.
+void ScreenTest::menuBarScalesWithTheCanvas() {
+    fakes::FakeDialogs dialogs;
+    SampleScreen screen(dialogs);
+    screen.showScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QList<int> sizes;
+    for (const QSize size : {QSize(800, 600), QSize(1920, 1080)}) {
+        screen.resize(size);
+        QTRY_COMPARE(screen.size(), size);
+        QMenuBar* bar = screen.menuBar();
+        sizes << bar->font().pixelSize();
+        QCOMPARE(bar->font().family(), QString("Arial"));
+        for (QMenu* menu : bar->findChildren<QMenu*>()) QCOMPARE(menu->font(), bar->font());
+        // The canvas stands under the bar, whole.
+        QVERIFY(screen.canvas()->parentWidget()->geometry().top() >= bar->geometry().bottom());
+        QVERIFY(screen.canvas()->parentWidget()->rect().contains(screen.canvas()->geometry()));
+    }
+    QVERIFY2(sizes[1] >= sizes[0] * 3 / 2,
+             qPrintable(QStringLiteral("%1 -> %2").arg(sizes[0]).arg(sizes[1])));
+}
+
+void ScreenTest::minimisedScreenComesBack() {
+    fakes::FakeDialogs dialogs;
+    SampleScreen screen(dialogs);
+    screen.showScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    screen.setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!screen.isMinimized());
+    QVERIFY(screen.isVisible());
+    QVERIFY(screen.windowState().testFlag(Qt::WindowMaximized));
+    // A screen that made way for another stays away.
+    screen.hideScreen();
+    screen.setWindowState(Qt::WindowMinimized);
+    QTest::qWait(20);
+    QVERIFY(screen.isHidden());
+}
+
+// A screen being built takes clicks; once hidden or unloading it takes none, until it is
+// shown again.
+void ScreenTest::hiddenScreenTakesNoClicks() {
+    fakes::FakeDialogs dialogs;
+    QPointer<SampleScreen> screen = new SampleScreen(dialogs);
+    QVERIFY(screen->takesInput());
+    screen->showScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    screen->hideScreen();
+    QVERIFY(!screen->takesInput());
+    QTest::mouseClick(screen->cmdOk, Qt::LeftButton);
+    QCOMPARE(screen->lblUitleg->caption(), QString("nog niets"));
+    screen->showScreen();
+    QVERIFY(screen->takesInput());
+    QTest::mouseClick(screen->cmdOk, Qt::LeftButton);
+    QCOMPARE(screen->lblUitleg->caption(), QString("geklikt"));
+    screen->unload();
+    QVERIFY(!screen->takesInput());
+    delete screen.data();
 }
 
 QTEST_MAIN(ScreenTest)

@@ -23,6 +23,35 @@ QList<int> descriptions(const app::frmMenu& menu) {
     return shown;
 }
 
+// A fast double click: both clicks wait in the queue before the first is handled.
+void doubleClick(QWidget* button) {
+    const QPointF at = QRectF(button->rect()).center();
+    const QPointF global = button->mapToGlobal(at);
+    const struct {
+        QEvent::Type type;
+        Qt::MouseButtons held;
+    } steps[] = {{QEvent::MouseButtonPress, Qt::LeftButton},
+                 {QEvent::MouseButtonRelease, Qt::NoButton},
+                 {QEvent::MouseButtonPress, Qt::LeftButton},
+                 {QEvent::MouseButtonDblClick, Qt::LeftButton},
+                 {QEvent::MouseButtonRelease, Qt::NoButton}};
+    for (const auto& step : steps)
+        QCoreApplication::postEvent(
+            button, new QMouseEvent(step.type, at, global, Qt::LeftButton, step.held, {}));
+    QCoreApplication::processEvents();
+}
+
+// The titles of the visible screens other than the menu, and the screens not yet gone.
+QStringList openScreens() {
+    QStringList titles;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* s = qobject_cast<ui::Screen*>(w);
+        if (s && s->isVisible() && !qobject_cast<app::frmMenu*>(w))
+            titles << s->windowTitle().simplified();
+    }
+    return titles;
+}
+
 void leaveGame(ui::Screen* game) {
     QVERIFY(game);
     QAction* afsluiten = menuItem(game, QStringLiteral("Afsluiten"));
@@ -41,6 +70,9 @@ private slots:
     void nameBeforeGames6And7_data();
     void nameBeforeGames6And7();
     void cancelAfterATypedNameGivesIemand();
+    void doubleClickOpensOneScreen_data();
+    void doubleClickOpensOneScreen();
+    void fontsSurviveEveryRescale();
     void descriptionsFollowThePointer();
     void menuComesBackAsItWasLeft();
     void musicStartsAtLoad_data();
@@ -126,6 +158,83 @@ void MenuTest::cancelAfterATypedNameGivesIemand() {
     QTest::mouseClick(menu.Command[7], Qt::LeftButton);
     QCOMPARE(f.fake.dialogs.inputs.size(), 2);
     QCOMPARE(f.shell.playerName(), QString("iemand"));
+}
+
+void MenuTest::doubleClickOpensOneScreen_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QStringList>("open");  // the screens open afterwards
+    QTest::addColumn<int>("names");         // name boxes shown
+    QTest::newRow("game button, help ticked")
+        << "game 2" << QStringList{"HULP BIJ RAADWOORD 2"} << 0;
+    QTest::newRow("game button, help cleared") << "game 1 direct" << QStringList{gameTitle(1)} << 0;
+    QTest::newRow("game button with a name box")
+        << "game 6 direct" << QStringList{gameTitle(6)} << 1;
+    QTest::newRow("help's Sluiten") << "help 3" << QStringList{gameTitle(3)} << 0;
+    QTest::newRow("INFO VELMO") << "info"
+                                << QStringList{"VELMO - Uw partner in educatieve software"} << 0;
+    QTest::newRow("menu's Sluiten") << "farewell" << QStringList{"RAADWOORD"} << 0;
+}
+
+// Only one screen is open at a time, however fast the player clicks.
+void MenuTest::doubleClickOpensOneScreen() {
+    QFETCH(QString, opener);
+    QFETCH(QStringList, open);
+    QFETCH(int, names);
+    ShellFixture f;
+    app::frmMenu& menu = f.menu();
+    QWidget* button = nullptr;
+    if (opener.startsWith("game")) {
+        menu.chkHelp->setChecked(!opener.endsWith("direct"));
+        button = menu.Command[opener.split(' ')[1].toInt()];
+    } else if (opener == "help 3") {
+        QTest::mouseClick(menu.Command[3], Qt::LeftButton);
+        auto* help = shownScreen<app::frmHelp>();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        button = help->cmdSluiten;
+    } else {
+        button = opener == "info" ? menu.cmdVelmo : menu.cmdEinde;
+    }
+    doubleClick(button);
+    QCOMPARE(openScreens(), open);
+    QCOMPARE(f.fake.dialogs.inputs.size(), names);
+    if (f.shell.menu()) QVERIFY(!menu.isVisible());
+}
+
+// Every control keeps its font at every size, those that take it from their frame as well.
+void MenuTest::fontsSurviveEveryRescale() {
+    ShellFixture f;
+    app::frmMenu& menu = f.menu();
+    QTest::mouseClick(menu.cmdMuziek2, Qt::LeftButton);
+    const struct {
+        QWidget* control;
+        double points;
+        bool bold;
+    } fonts[] = {
+        {menu.Label2, 18, true},          {menu.Command[4], 15.75, false},
+        {menu.lblGalgje[4], 15.75, true}, {menu.chkHelp, 14.25, true},
+        {menu.cmdMuziek, 9.75, true},     {menu.fraMuziek, 12, true},
+        {menu.Option[6], 12, true},       {menu.Option[3], 12, true},
+        {menu.cmdMuziekKeuze, 12, true},
+    };
+    for (const QSize size : {QSize(1024, 768), QSize(1920, 1080), QSize(1280, 1024)}) {
+        menu.resize(size);
+        QTRY_COMPARE(menu.size(), size);
+        for (const auto& font : fonts) {
+            const QString what = QStringLiteral("%1 at %2")
+                                     .arg(font.control->objectName().isEmpty()
+                                              ? font.control->metaObject()->className()
+                                              : font.control->objectName())
+                                     .arg(size.width());
+            QCOMPARE(font.control->font().family(), QString("Arial"));
+            QVERIFY2(font.control->font().bold() == font.bold, qPrintable(what));
+            QVERIFY2(
+                font.control->font().pixelSize() == qRound(font.points * 20 * menu.scale() / 15),
+                qPrintable(what));
+        }
+        // The option boxes grow with their captions.
+        QVERIFY(menu.Option[1]->sizeHint().height() >= menu.Option[1]->font().pixelSize());
+    }
 }
 
 // Only the game buttons, the picture and the bare background react to the pointer.

@@ -135,6 +135,17 @@ void ScreensTest::agreementIsReadOnlyAndScrollsToItsEnd() {
     end.movePosition(QTextCursor::End);
     QVERIFY(text->viewport()->rect().contains(text->cursorRect(end)));
 
+    // A text nobody can edit has no text cursor, and its scroll bar grows with the screen.
+    QVERIFY(!(text->textInteractionFlags() & (Qt::TextEditable | Qt::TextSelectableByKeyboard)));
+    QList<int> widths;
+    for (const QSize size : {QSize(1024, 768), QSize(1920, 1080)}) {
+        gebruik->resize(size);
+        QTRY_COMPARE(gebruik->size(), size);
+        QTRY_COMPARE(bar->width(), qRound(255 * gebruik->scale() / 15));
+        widths << bar->width();
+    }
+    QVERIFY(widths[1] > widths[0]);
+
     QTest::mouseClick(gebruik->cmdSluit, Qt::LeftButton);
     QVERIFY(menu.isVisible());
     QTRY_VERIFY(gebruik.isNull());
