@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 #include <cstdio>
 
@@ -14,6 +15,15 @@ namespace {
 
 constexpr int kPollMs = 100;
 constexpr int kMaxPollsPerStep = 200;
+
+double rssMb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return -1;
+}
 
 void report(const QString& line) {
     std::printf("selftest: %s\n", line.toUtf8().constData());
@@ -63,6 +73,18 @@ private:
                 afsluiten->trigger();
             next();
         } else if (step_ == 2 && menu && menu->isVisible()) {
+            ++visits_;
+            if (visits_ == 20 || visits_ == 60 || (visits_ == extraVisits_ && visits_ > 1))
+                report(QStringLiteral("rss after %1 visits: %2 MB")
+                           .arg(visits_)
+                           .arg(rssMb(), 0, 'f', 1));
+            if (visits_ < extraVisits_) {
+                // Once more into game 1 and back, to see memory stay flat over many visits.
+                menu->Command[1]->click();
+                step_ = 1;
+                polls_ = 0;
+                return;
+            }
             report(QStringLiteral("back in menu"));
             menu->cmdEinde->click();
             next();
@@ -83,6 +105,10 @@ private:
 
     Shell& shell_;
     QTimer timer_;
+    // RAADWOORD_SELFTEST_VISITS=N: visit game 1 N times before the farewell, reporting the
+    // resident memory after 20 and 60 visits and after the last.
+    const int extraVisits_ = qEnvironmentVariableIntValue("RAADWOORD_SELFTEST_VISITS");
+    int visits_ = 0;
     int step_ = 0;
     int polls_ = 0;
 };

@@ -43,7 +43,9 @@ frmEinde::frmEinde(Shell& shell)
     Label1 = new AfscheidLabel(canvas(), kAfscheid);
     ui::setFont(Label1, {QStringLiteral("Arial"), 15.75, true});
     Label1->setForeColor(kDonkerblauw);
-    ui::setTwips(Label1, 3960, 6600, 4815, 1455);
+    // Deeper than the classic 1455, which cuts off the descenders of the last line once
+    // the font is scaled.
+    ui::setTwips(Label1, 3960, 6600, 4815, 1710);
 
     // Created just before it is shown, so the wait counts from the showing.
     Timer1 = new ui::Timer(this, kWachttijd, true, [this] { Timer1_Timer(); });

@@ -11,8 +11,9 @@
 namespace app {
 namespace {
 
-constexpr int kTop = 540;        // first sentence, under the rolled edge of the parchment
+constexpr int kTop = 380;        // first sentence, under the top roller of the parchment
 constexpr int kMarge = 60;       // least room above the button
+constexpr int kMinTussen = 30;   // least room between two sentences, so they never touch
 constexpr int kMaxTussen = 240;  // most room between two sentences
 const QColor kZinKleuren[] = {QColor(0x00, 0x00, 0x80), QColor(0xFF, 0x00, 0x00)};
 
@@ -81,7 +82,7 @@ void frmHelp::StapelZinnen() {
     }
     const int plezier = Label7 ? hoogte(Label7) : 0;
     const int ruimte = ui::twips(cmdSluiten).top() - kMarge - kTop - totaal - plezier;
-    const int tussen = std::clamp(ruimte / static_cast<int>(zinnen.size()), 0, kMaxTussen);
+    const int tussen = std::clamp(ruimte / static_cast<int>(zinnen.size()), kMinTussen, kMaxTussen);
 
     int y = kTop;
     for (int i = 0; i < zinnen.size(); ++i) {

@@ -16,9 +16,13 @@ class frmHelp : public ui::Screen {
 public:
     // The parchment, in twips; the sentences stay inside it.
     static constexpr QRect kPerkament{3240, 120, 5895, 8175};
-    static constexpr int kZinLeft = 3720;
-    // A little wider than the classic 4935, so that help 2 and 7 fit above their button.
-    static constexpr int kZinWidth = 5055;
+    // The paper between its two rollers ("perkament.gif" is drawn to match): the sentences
+    // and the button stand inside it.
+    static constexpr QRect kPapier{3480, 340, 5415, 7735};
+    // A little further left and wider than the classic 3720 and 4935, so that help 2 and 7
+    // fit above their button with room between the sentences.
+    static constexpr int kZinLeft = 3570;
+    static constexpr int kZinWidth = 5295;
 
     frmHelp(Shell& shell, int n);
 

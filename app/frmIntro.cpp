@@ -50,16 +50,17 @@ frmIntro::frmIntro(Shell& shell) : ui::Screen(QString(), kGrijs), shell_(shell) 
     Label3 =
         maakLabel(FrameIntro, QStringLiteral("woord"), {3480, 1200, 3255, 840}, naam, kRood, true);
     lblVersion = maakLabel(FrameIntro, QStringLiteral("Versie 1.0"), {4320, 2160, 1680, 300},
-                           {QStringLiteral("Arial"), 12, true}, kBlauw, true);
+                           {QStringLiteral("Arial"), 12, true}, kBlauw, false);
     lblIntro3 = maakLabel(
         FrameIntro,
         QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO VELMO\" VOOR "
                        "MEER UITLEG."),
         {360, 2880, 6135, 540}, {QStringLiteral("Arial"), 9.75, true}, kBlauw, true);
-    lblDank = maakLabel(FrameIntro,
-                        QStringLiteral("Dank je wel aan alle kinderen die Raadwoord mee hebben "
-                                       "uitgeprobeerd !"),
-                        {360, 4200, 6135, 540}, {QStringLiteral("Arial"), 9.75, true}, kRood, true);
+    lblDank =
+        maakLabel(FrameIntro,
+                  QStringLiteral("Dank je wel aan alle kinderen die Raadwoord mee hebben "
+                                 "uitgeprobeerd !"),
+                  {360, 4200, 6135, 540}, {QStringLiteral("Arial"), 9.75, true}, kRood, false);
 
     Timer1 = new ui::Timer(this, 3000, true, [this] { Timer1_Timer(); });
 }

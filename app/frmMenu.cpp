@@ -190,7 +190,15 @@ void frmMenu::imgMenu_MouseMove() {
     VerbergUitleg();
 }
 
-void frmMenu::Form_MouseMove() {
+void frmMenu::Form_MouseMoveAt(QPoint twips) {
+    // The narrow strip between a game button and its own description belongs to neither
+    // the background nor the button: crossing it keeps the description.
+    for (int n = 1; n <= kGames; ++n) {
+        const QRect knop = ui::twips(Command[n]);
+        const QRect strook(knop.right() + 1, knop.top(),
+                           ui::twips(lblGalgje[n]).left() - knop.right() - 1, knop.height());
+        if (strook.contains(twips)) return;
+    }
     VerbergUitleg();
 }
 

@@ -38,7 +38,7 @@ public:
     ui::Label* lblNaam;
 
 protected:
-    void Form_MouseMove() override;
+    void Form_MouseMoveAt(QPoint twips) override;
 
 private:
     void MaakKoppen();

@@ -1,12 +1,16 @@
 #include <QApplication>
+#include <QPixmapCache>
 #include <QPointer>
+#include <QThreadPool>
 
 #include "app/SelfTest.h"
 #include "app/Shell.h"
 #include "app/frmIntro.h"
 #include "media/FluidMusicPlayer.h"
+#include "media/LateServices.h"
 #include "media/Paths.h"
 #include "media/SdlSoundPlayer.h"
+#include "ui/FirstPaint.h"
 #include "ui/QtDialogs.h"
 #include "ui/Random.h"
 #include "ui/Screen.h"
@@ -16,16 +20,25 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Raadwoord"));
     // Only the farewell screen ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt scales and converts large pictures on pooled threads; let them go soon after.
+    QThreadPool::globalInstance()->setExpiryTimeout(2000);
+    // Qt's default 10 MB of cached pixmaps would keep every closed screen's button faces.
+    QPixmapCache::setCacheLimit(2048);
 
     ui::QtDialogs dialogs;
-    media::SdlSoundPlayer sound;
-    media::FluidMusicPlayer music;
+    // The sound device and the soundfont are set up once the splash is on the screen.
+    media::LateSoundPlayer sound([] { return std::make_unique<media::SdlSoundPlayer>(); });
+    media::LateMusicPlayer music([] { return std::make_unique<media::FluidMusicPlayer>(); });
     ui::StdRandom random;
     media::SystemPaths paths;
     app::Shell shell(dialogs, sound, music, random, paths);
 
     auto* intro = new app::frmIntro(shell);
     intro->showSplash();
+    ui::afterFirstPaint(intro, [&sound, &music] {
+        sound.start();
+        music.start();
+    });
     app::startSelfTestIfAsked(shell);
 
     const int exitCode = QApplication::exec();

@@ -2,6 +2,7 @@
 
 #include <alsa/asoundlib.h>
 #include <fluidsynth.h>
+#include <omp.h>
 
 #include <QByteArray>
 #include <QFile>
@@ -57,6 +58,17 @@ bool isPlayableTune(const QByteArray& tune) {
     return playable;
 }
 
+// FluidSynth renders with OpenMP, whose team would keep a second thread spinning and waiting
+// for good; a few background voices need no more than the thread that renders them. The
+// setting belongs to each thread that calls into the synthesiser.
+void onOneCore() {
+    thread_local const bool once = [] {
+        omp_set_num_threads(1);
+        return true;
+    }();
+    (void)once;
+}
+
 QByteArray readTune(const QString& path) {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
@@ -72,9 +84,16 @@ public:
     static std::unique_ptr<Engine> create(const QString& soundFontPath,
                                           FluidMusicPlayer::Output output) {
         auto engine = std::unique_ptr<Engine>(new Engine);
-        if (!engine->loadSynth(soundFontPath)) return nullptr;
+        const QByteArray soundFont = QFile::encodeName(soundFontPath);
+        if (soundFont.isEmpty() || !fluid_is_soundfont(soundFont.constData()) ||
+            !engine->makeSynth())
+            return nullptr;
         if (output == Output::SoundDevice) engine->openDevice();
-        if (!engine->driver_) engine->startSilentPump();
+        if (engine->driver_) return engine->loadSoundFont(soundFont) ? std::move(engine) : nullptr;
+        // Nobody hears a synthesiser without a device: the tune keeps its own pace without the
+        // soundfont's megabytes of samples, with one voice and no effects, at almost no cost.
+        engine->quieten();
+        engine->startSilentPump();
         return engine;
     }
 
@@ -134,14 +153,16 @@ public:
 private:
     Engine() = default;
 
-    bool loadSynth(const QString& soundFontPath) {
+    bool makeSynth() {
         settings_ = new_fluid_settings();
         if (!settings_) return false;
         fluid_settings_setnum(settings_, "synth.gain", kMusicGain);
         synth_ = new_fluid_synth(settings_);
-        if (!synth_) return false;
-        const QByteArray path = QFile::encodeName(soundFontPath);
-        return !path.isEmpty() && fluid_synth_sfload(synth_, path.constData(), 1) != FLUID_FAILED;
+        return synth_ != nullptr;
+    }
+
+    bool loadSoundFont(const QByteArray& path) {
+        return fluid_synth_sfload(synth_, path.constData(), 1) != FLUID_FAILED;
     }
 
     void openDevice() {
@@ -156,6 +177,7 @@ private:
     static int renderToDevice(void* data, int frames, int fxCount, float* fx[], int outCount,
                               float* out[]) {
         auto* engine = static_cast<Engine*>(data);
+        onOneCore();
         // The synthesiser adds into the buffers; not every driver hands them over cleared.
         for (int i = 0; i < outCount; ++i) std::fill_n(out[i], frames, 0.0f);
         for (int i = 0; fx && i < fxCount; ++i) std::fill_n(fx[i], frames, 0.0f);
@@ -165,6 +187,12 @@ private:
         return fluid_synth_process(engine->synth_, frames, fxCount, fx, outCount, out);
     }
 
+    void quieten() {
+        fluid_synth_set_polyphony(synth_, 1);
+        fluid_synth_reverb_on(synth_, -1, 0);
+        fluid_synth_chorus_on(synth_, -1, 0);
+    }
+
     // With no device the synthesiser still renders, into a scratch buffer, one slice of time
     // per slice of clock time, so the player keeps the tune's own pace.
     void startSilentPump() {
@@ -172,10 +200,11 @@ private:
         fluid_settings_getnum(settings_, "synth.sample-rate", &sampleRate);
         pumping_ = true;
         pump_ = std::thread([this, sampleRate] {
+            onOneCore();
             using Clock = std::chrono::steady_clock;
-            constexpr auto kSlice = std::chrono::milliseconds(10);
+            constexpr auto kSlice = std::chrono::milliseconds(50);
             constexpr auto kMaxLag = std::chrono::milliseconds(250);
-            const int frames = static_cast<int>(std::lround(sampleRate / 100.0));
+            const int frames = static_cast<int>(std::lround(sampleRate / 20.0));
             std::vector<float> scratch(2 * static_cast<size_t>(frames));
             auto due = Clock::now();
             while (pumping_) {
@@ -213,6 +242,7 @@ private:
 FluidMusicPlayer::FluidMusicPlayer(const QString& soundFontPath, int playCount, Output output)
     : playCount_(playCount < 1 ? 1 : playCount) {
     silenceLibraries();
+    onOneCore();  // the soundfont is loaded on this thread
     engine_ = Engine::create(soundFontPath, output);
 }
 

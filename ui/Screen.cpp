@@ -1,5 +1,9 @@
 #include "ui/Screen.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -69,6 +73,11 @@ Screen::Screen(const QString& title, QColor background, QWidget* parent)
 
 Screen::~Screen() {
     qApp->removeEventFilter(this);
+#ifdef __GLIBC__
+    // A closed screen leaves megabytes of pictures freed inside the heap; hand them back to
+    // the system once the screen and its controls are gone, so many visits do not add up.
+    QTimer::singleShot(0, qApp, [] { malloc_trim(0); });
+#endif
 }
 
 void Screen::setDesignSize(int widthTwips, int heightTwips) {

@@ -73,6 +73,7 @@ private slots:
     void doubleClickOpensOneScreen_data();
     void doubleClickOpensOneScreen();
     void fontsSurviveEveryRescale();
+    void crossingToTheDescriptionKeepsIt();
     void descriptionsFollowThePointer();
     void menuComesBackAsItWasLeft();
     void musicStartsAtLoad_data();
@@ -261,6 +262,24 @@ void MenuTest::descriptionsFollowThePointer() {
         QTest::qWait(20);
         QCOMPARE(descriptions(menu), step.shown);
     }
+}
+
+// A real pointer crosses the strip between button 3 and its description on its way there.
+void MenuTest::crossingToTheDescriptionKeepsIt() {
+    ShellFixture f;
+    app::frmMenu& menu = f.menu();
+    QWidget* canvas = menu.canvas();
+    const QRect knop = menu.Command[3]->geometry();
+    const QRect uitleg = menu.lblGalgje[3]->geometry();
+    QVERIFY(uitleg.left() - knop.right() > 4);  // a strip of bare canvas between them
+    const int y = knop.center().y();
+    for (int x = knop.center().x(); x <= uitleg.left() + 10; x += 2) {
+        QTest::mouseMove(canvas, QPoint(x, y));
+        QVERIFY2(descriptions(menu) == QList<int>{3}, qPrintable(QString::number(x)));
+    }
+    // Below the strip is the background again.
+    QTest::mouseMove(canvas, QPoint(knop.right() + 3, knop.bottom() + 4));
+    QCOMPARE(descriptions(menu), QList<int>{});
 }
 
 void MenuTest::menuComesBackAsItWasLeft() {

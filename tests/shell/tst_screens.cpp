@@ -74,15 +74,18 @@ void ScreensTest::helpScreens() {
     for (const QSize size : {QSize(800, 600), QSize(1280, 800), QSize(1920, 1080)}) {
         help->resize(size);
         QTRY_COMPARE(help->size(), size);
-        const QRect parchment = app::frmHelp::kPerkament;
-        int bottom = parchment.top();
+        // Everything stands on the paper, clear of the rollers, and two sentences never touch.
+        const QRect paper = app::frmHelp::kPapier;
+        QVERIFY(app::frmHelp::kPerkament.contains(paper));
+        QVERIFY(paper.contains(ui::twips(help->cmdSluiten)));
+        int bottom = paper.top();
         QList<QLabel*> labels(help->zinnen.begin(), help->zinnen.end());
         if (help->Label7) labels << help->Label7;
         for (int i = 0; i < labels.size(); ++i) {
             QLabel* label = labels[i];
             const QRect t = ui::twips(label);
-            QVERIFY2(parchment.contains(t), qPrintable(label->text()));
-            QVERIFY2(t.top() >= bottom, qPrintable(label->text()));
+            QVERIFY2(paper.contains(t), qPrintable(label->text()));
+            QVERIFY2(t.top() >= bottom + (i > 0 ? 30 : 0), qPrintable(label->text()));
             QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
                      qPrintable(label->text()));
             if (i < help->zinnen.size()) {
@@ -170,6 +173,23 @@ void ScreensTest::farewellEndsTheProgramWhateverThePlayerDoes() {
         runs << int(m.capturedLength());
     QCOMPARE(runs, (QList<int>{18, 16, 10}));
     QCOMPARE(einde->Label2->caption(), QString("Bedankt. "));
+
+    // The last line is whole at every size, descenders and all.
+    const QString lines = caption.split(QRegularExpression(" {2,}")).join('\n');
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)}) {
+        einde->resize(size);
+        QTRY_COMPARE(einde->size(), size);
+        const QRect needed =
+            QFontMetrics(einde->Label1->font())
+                .boundingRect(einde->Label1->rect(),
+                              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, lines);
+        QVERIFY2(needed.bottom() <= einde->Label1->rect().bottom(),
+                 qPrintable(QStringLiteral("%1 > %2 at %3")
+                                .arg(needed.bottom())
+                                .arg(einde->Label1->rect().bottom())
+                                .arg(size.width())));
+        QVERIFY(einde->Label1->geometry().bottom() < einde->canvas()->height());
+    }
 
     QTest::mouseClick(einde->canvas(), Qt::LeftButton);
     QTest::keyClick(einde, Qt::Key_Escape);

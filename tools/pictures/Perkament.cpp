@@ -1,5 +1,7 @@
 // perkament.gif: a parchment scroll behind the help texts, which run from 8 % to 92 % of its
-// width in dark blue and red. The paper stays pale so Arial 12 reads easily on it.
+// width in dark blue and red. The paper stays pale so Arial 12 reads easily on it. The two
+// rollers are slim and sit at the very ends, so the text and the "Sluiten" button (down to
+// 98 % of the height) stand on the paper.
 
 #include <QRadialGradient>
 
@@ -14,11 +16,13 @@ namespace {
 
 constexpr qreal kWidth = 5895;
 constexpr qreal kHeight = 8175;
+constexpr qreal kRod = 200;  // the rollers' thickness
 const QColor kEdge(0xB8, 0x8A, 0x4A);
 
 // A sheet edge that wobbles a little, like old paper.
 QPainterPath sheet(Dice& dice) {
-    const QRectF body(240, 330, kWidth - 480, kHeight - 660);
+    // From under the top roller to under the bottom one.
+    const QRectF body(240, 20 + kRod / 2, kWidth - 480, kHeight - 40 - kRod);
     QPainterPath path;
     path.moveTo(body.topLeft());
     constexpr int kSteps = 14;
@@ -32,15 +36,15 @@ QPainterPath sheet(Dice& dice) {
 }
 
 void roll(QPainter& p, qreal top) {
-    const QRectF rod(90, top, kWidth - 180, 420);
+    const QRectF rod(90, top, kWidth - 180, kRod);
     QLinearGradient shade(rod.topLeft(), rod.bottomLeft());
     shade.setColorAt(0, QColor(0xD9, 0xB7, 0x78));
     shade.setColorAt(0.35, QColor(0xFF, 0xF4, 0xD8));
     shade.setColorAt(1, QColor(0xC4, 0x98, 0x58));
-    outlined(p, roundedRect(rod, 190), shade, kLine, QColor(0x7A, 0x55, 0x2A));
+    outlined(p, roundedRect(rod, kRod * 0.45), shade, kLine, QColor(0x7A, 0x55, 0x2A));
     // The wooden knobs at both ends.
     for (qreal x : {rod.left() + 40, rod.right() - 40})
-        outlined(p, ellipse(QPointF(x, rod.center().y()), 120, 230), QColor(0xA8, 0x64, 0x2E),
+        outlined(p, ellipse(QPointF(x, rod.center().y()), 90, kRod * 0.6), QColor(0xA8, 0x64, 0x2E),
                  kLine, QColor(0x5A, 0x35, 0x15));
 }
 
@@ -76,8 +80,8 @@ void drawParchment(QPainter& p) {
     p.restore();
     outlined(p, paper, Qt::NoBrush, kLine * 0.8, kEdge);
 
-    roll(p, 100);
-    roll(p, kHeight - 520);
+    roll(p, 20);
+    roll(p, kHeight - 20 - kRod);
 }
 
 }  // namespace pictures
