@@ -18,10 +18,18 @@ QRect letterPlace(int index, const LetterGrid& grid) {
 LetterButtons makeLetterButtons(QWidget* parent, const LetterGrid& grid, const ui::FontSpec& font,
                                 const std::function<QColor(int index)>& colorOf,
                                 const std::function<void(int index)>& onClick) {
+    return makeLetterButtons(
+        parent, [&grid](int i) { return letterPlace(i, grid); }, font, colorOf, onClick);
+}
+
+LetterButtons makeLetterButtons(QWidget* parent, const std::function<QRect(int index)>& placeOf,
+                                const ui::FontSpec& font,
+                                const std::function<QColor(int index)>& colorOf,
+                                const std::function<void(int index)>& onClick) {
     LetterButtons buttons{};
     for (int i = 0; i < kLetterCount; ++i) {
         auto* button = new ui::CommandButton(parent, letterOf(i), colorOf(i));
-        ui::setTwips(button, letterPlace(i, grid));
+        ui::setTwips(button, placeOf(i));
         ui::setFont(button, font);
         QObject::connect(button, &QPushButton::clicked, button, [onClick, i] { onClick(i); });
         buttons[i] = button;

@@ -39,6 +39,11 @@ QRect letterPlace(int index, const LetterGrid& grid);
 LetterButtons makeLetterButtons(QWidget* parent, const LetterGrid& grid, const ui::FontSpec& font,
                                 const std::function<QColor(int index)>& colorOf,
                                 const std::function<void(int index)>& onClick);
+// The same with each button's place (in twips) given by the caller, for layouts not in rows.
+LetterButtons makeLetterButtons(QWidget* parent, const std::function<QRect(int index)>& placeOf,
+                                const ui::FontSpec& font,
+                                const std::function<QColor(int index)>& colorOf,
+                                const std::function<void(int index)>& onClick);
 
 // Every button enabled and visible again, for a new word.
 void showAllLetters(const LetterButtons& buttons);

@@ -1,5 +1,7 @@
 #include "games/common/WordDraw.h"
 
+#include <QStringList>
+
 #include "media/TextFile.h"
 #include "ui/Random.h"
 
@@ -26,6 +28,26 @@ std::optional<DrawnWord> drawWordFromFile(const QString& path, ui::Random& rando
     const auto bytes = media::readFileBytes(path);
     if (!bytes) return std::nullopt;
     return drawWord(*bytes, random, numbering);
+}
+
+DrawnWord drawLine(const QByteArray& list, ui::Random& random) {
+    QStringList lines;
+    media::LineReader reader(list);
+    while (auto line = reader.readLine()) {
+        const QString word = line->trimmed();
+        if (!word.isEmpty()) lines << word;
+    }
+    DrawnWord drawn;
+    drawn.itemCount = int(lines.size());
+    if (lines.isEmpty()) return drawn;
+    drawn.word = lines.at(random.pick(drawn.itemCount));
+    return drawn;
+}
+
+std::optional<DrawnWord> drawLineFromFile(const QString& path, ui::Random& random) {
+    const auto bytes = media::readFileBytes(path);
+    if (!bytes) return std::nullopt;
+    return drawLine(*bytes, random);
 }
 
 }  // namespace games

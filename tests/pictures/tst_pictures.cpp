@@ -84,6 +84,111 @@ private slots:
                 << true;
     }
 
+    void readsBackAtItsSize_game7_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("transparent");
+        QTest::newRow("chooser") << "Galgje11.jpg" << QByteArray("jpeg") << drawnSize(12015, 8415)
+                                 << false;
+        QTest::newRow("before the first word")
+            << "Galgje12.jpg" << QByteArray("jpeg") << drawnSize(6150, 8400) << false;
+        const QList<std::pair<QString, QSize>> pieces{
+            {"hout4.gif", {855, 8295}},    {"hout2.gif", {4335, 735}},
+            {"hout3.gif", {1815, 2175}},   {"strop2.gif", {1095, 3135}},
+            {"strop.gif", {735, 1575}},    {"planten2.gif", {3465, 1170}},
+            {"schedel3.gif", {2040, 1170}}};
+        for (const auto& [file, twips] : pieces)
+            QTest::newRow(qPrintable(file))
+                << file << QByteArray("gif") << drawnSize(twips.width(), twips.height()) << true;
+        for (const char* file :
+             {"mann01.gif", "mann02.gif", "mann03.gif", "mann04.gif", "mann05.gif"})
+            QTest::newRow(file) << file << QByteArray("gif") << drawnSize(6255, 7260) << true;
+        for (const char* file : {"man01.gif", "man02.gif", "man03.gif", "man04.gif", "man05.gif",
+                                 "man06.gif", "man09.gif"})
+            QTest::newRow(file) << file << QByteArray("gif") << drawnSize(4395, 6135) << true;
+    }
+
+    void readsBackAtItsSize_game7() { readsBackAtItsSize(); }
+
+    // Game 7 lays its gallows, rope, ground and figure stages out as separate pictures: each
+    // point of the level screen is covered by the piece that should show there, and left free
+    // by the ones that lie over it.
+    void game7PiecesMeet_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QRect>("placed");
+        QTest::addColumn<QPoint>("screen");
+        QTest::addColumn<bool>("opaque");
+        const QRect rope(3720, 0, 1095, 3135), figure12(1320, 240, 6255, 7260),
+            figure3(2160, 1320, 4395, 6135);
+        QTest::newRow("post") << "hout4.gif" << QRect(120, 0, 855, 8295) << QPoint(540, 4000)
+                              << true;
+        QTest::newRow("beam") << "hout2.gif" << QRect(960, 0, 4335, 735) << QPoint(3000, 360)
+                              << true;
+        QTest::newRow("brace") << "hout3.gif" << QRect(840, 600, 1815, 2175) << QPoint(1650, 1700)
+                               << true;
+        QTest::newRow("rope under the beam") << "strop2.gif" << rope << QPoint(4267, 1200) << true;
+        QTest::newRow("loop round the head") << "strop2.gif" << rope << QPoint(3847, 2720) << true;
+        QTest::newRow("inside the loop") << "strop2.gif" << rope << QPoint(4267, 2720) << false;
+        for (const char* file : {"mann05.gif", "mann01.gif"}) {
+            QTest::newRow(qPrintable(QString(file) + " head in the loop"))
+                << file << figure12 << QPoint(4267, 2720) << true;
+            QTest::newRow(qPrintable(QString(file) + " leaves the rope free"))
+                << file << figure12 << QPoint(4267, 1200) << false;
+        }
+        QTest::newRow("mann05 has no body yet")
+            << "mann05.gif" << figure12 << QPoint(4267, 3900) << false;
+        QTest::newRow("mann04 body") << "mann04.gif" << figure12 << QPoint(4267, 3900) << true;
+        QTest::newRow("mann04 no arms yet")
+            << "mann04.gif" << figure12 << QPoint(3387, 4350) << false;
+        QTest::newRow("mann03 arms") << "mann03.gif" << figure12 << QPoint(3387, 4350) << true;
+        QTest::newRow("mann03 no legs yet")
+            << "mann03.gif" << figure12 << QPoint(3937, 6040) << false;
+        QTest::newRow("mann02 legs") << "mann02.gif" << figure12 << QPoint(3937, 6040) << true;
+        QTest::newRow("man09 head in the loop")
+            << "man09.gif" << figure3 << QPoint(4267, 2720) << true;
+        QTest::newRow("man05 left arm") << "man05.gif" << figure3 << QPoint(3387, 4350) << true;
+        QTest::newRow("man05 no right arm")
+            << "man05.gif" << figure3 << QPoint(5147, 4350) << false;
+        QTest::newRow("man04 right arm") << "man04.gif" << figure3 << QPoint(5147, 4350) << true;
+        QTest::newRow("man03 left leg") << "man03.gif" << figure3 << QPoint(3937, 6040) << true;
+        QTest::newRow("man03 no right leg")
+            << "man03.gif" << figure3 << QPoint(4597, 6040) << false;
+        QTest::newRow("man02 right leg") << "man02.gif" << figure3 << QPoint(4597, 6040) << true;
+        QTest::newRow("ground under the plants")
+            << "planten2.gif" << QRect(1800, 7200, 3465, 1170) << QPoint(3500, 8200) << true;
+        QTest::newRow("ground under the skull")
+            << "schedel3.gif" << QRect(0, 7200, 2040, 1170) << QPoint(400, 8200) << true;
+    }
+
+    void game7PiecesMeet() {
+        QFETCH(QString, file);
+        QFETCH(QRect, placed);
+        QFETCH(QPoint, screen);
+        QFETCH(bool, opaque);
+        const QImage image(beeld(file));
+        QVERIFY(!image.isNull());
+        const QPoint at(int((screen.x() - placed.x()) * image.width() / double(placed.width())),
+                        int((screen.y() - placed.y()) * image.height() / double(placed.height())));
+        QCOMPARE(qAlpha(image.pixel(at)) == 255, opaque);
+    }
+
+    // The chooser's prompt blinks green and yellow over Galgje11.jpg, which the chooser places
+    // at (-120, 0): the prompt's line at (3960, 5400), 7815 x 495, stays readable in both.
+    void game7ChooserPromptStaysReadable() {
+        const QImage image(beeld("Galgje11.jpg"));
+        QVERIFY(!image.isNull());
+        const double toPixel = image.width() / 12015.0;
+        double worst = 100;
+        for (int y = 5400; y < 5400 + 495; y += 15)
+            for (int x = 3960; x < 3960 + 7815; x += 15) {
+                const QColor behind = image.pixelColor(int((x + 120) * toPixel), int(y * toPixel));
+                for (const QColor text : {QColor(0x00, 0xFF, 0x00), QColor(0xFF, 0xFF, 0x00)})
+                    worst = std::min(worst, contrast(behind, text));
+            }
+        QVERIFY2(worst >= 3.0, qPrintable(QString::number(worst)));
+    }
+
     void game5PicturesReadBack_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("format");

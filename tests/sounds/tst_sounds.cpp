@@ -45,19 +45,30 @@ class TestSounds : public QObject {
 private slots:
     void effectIsAShortPlainWav_data() {
         QTest::addColumn<QString>("file");
-        QTest::newRow("win") << "goed.wav";
-        QTest::newRow("loss") << "fout.wav";
-        QTest::newRow("long play") << "alarm.wav";
-        QTest::newRow("game 3 won") << "yahoo.wav";
-        QTest::newRow("game 3 lost") << "kreet.wav";
-        QTest::newRow("game 2 won") << "toon.wav";
-        QTest::newRow("game 2 lost") << "uhoh.wav";
-        QTest::newRow("game 5 found") << "hallelujah.wav";
-        QTest::newRow("game 5 lost") << "sorry.wav";
+        QTest::addColumn<double>("shortest");  // seconds
+        QTest::addColumn<double>("longest");
+        QTest::newRow("win") << "goed.wav" << 0.3 << 2.0;
+        QTest::newRow("loss") << "fout.wav" << 0.3 << 2.0;
+        QTest::newRow("long play") << "alarm.wav" << 0.3 << 2.0;
+        QTest::newRow("game 3 won") << "yahoo.wav" << 0.3 << 2.0;
+        QTest::newRow("game 3 lost") << "kreet.wav" << 0.3 << 2.0;
+        QTest::newRow("game 2 won") << "toon.wav" << 0.3 << 2.0;
+        QTest::newRow("game 2 lost") << "uhoh.wav" << 0.3 << 2.0;
+        QTest::newRow("game 5 found") << "hallelujah.wav" << 0.3 << 2.0;
+        QTest::newRow("game 5 lost") << "sorry.wav" << 0.3 << 2.0;
+        QTest::newRow("game 4 applause") << "applaus2.wav" << 0.3 << 2.0;
+        QTest::newRow("game 4 laugh") << "lach.wav" << 0.3 << 2.0;
+        QTest::newRow("game 4 ouch") << "auw.wav" << 0.2 << 2.0;
+        QTest::newRow("game 7 found") << "yipee.wav" << 0.3 << 2.0;
+        QTest::newRow("game 7 lost") << "lach3.wav" << 0.3 << 2.0;
+        // Heard on every key press, so it must never hold the keys up for long.
+        QTest::newRow("game 4 click") << "cameraclick.wav" << 0.03 << 0.15;
     }
 
     void effectIsAShortPlainWav() {
         QFETCH(QString, file);
+        QFETCH(double, shortest);
+        QFETCH(double, longest);
         QFile wav(QStringLiteral(RAADWOORD_GELUID_DIR "/") + file);
         QVERIFY2(wav.open(QIODevice::ReadOnly), qPrintable(wav.errorString()));
         const QByteArray bytes = wav.readAll();
@@ -81,7 +92,7 @@ private slots:
 
         const qsizetype count = (bytes.size() - 44) / 2;
         const double seconds = double(count) / 22050;
-        QVERIFY2(seconds > 0.3 && seconds < 2.0, qPrintable(QString::number(seconds)));
+        QVERIFY2(seconds > shortest && seconds <= longest, qPrintable(QString::number(seconds)));
 
         double peak = 0, squares = 0;
         for (qsizetype i = 0; i < count; ++i) {

@@ -40,6 +40,8 @@ void drawTrainLeft3(QPainter& p);
 void drawTrainRight1(QPainter& p);
 void drawTrainRight2(QPainter& p);
 void drawTrainRight3(QPainter& p);
+void drawHalloweenScene(QPainter& p);  // Galgje7.jpg, game 4 before the first word
+
 // The steam train in its own 585 x 450 twips, facing right; frame 0 to 2.
 void steamTrain(QPainter& p, int frame);
 void drawProverbOpening(QPainter& p);  // Galgje8.jpg, game 5 before a level is chosen
@@ -58,5 +60,19 @@ void drawFlowerRow(QPainter& p);    // bloemen2.gif
 void drawFlowerStrip(QPainter& p);  // bloemen3.gif
 void drawSkull(QPainter& p);        // schedel.gif
 void drawPartySkull(QPainter& p);   // schedel2.gif
+
+// Game 7, each picture in its own place of the level screen.
+void drawChooser7(QPainter& p);       // Galgje11.jpg, the level chooser
+void drawLevelWaiting7(QPainter& p);  // Galgje12.jpg, a level screen before the first word
+void drawPost7(QPainter& p);          // hout4.gif
+void drawBeam7(QPainter& p);          // hout2.gif
+void drawBrace7(QPainter& p);         // hout3.gif
+void drawRope7(QPainter& p);          // strop2.gif, the rope with its loop
+void drawNoose7(QPainter& p);         // strop.gif, one chance used
+void drawPlants7(QPainter& p);        // planten2.gif
+void drawSkullGround7(QPainter& p);   // schedel3.gif
+// The hanged figure at `stage` (1 = the head only); levels 1 and 2 in five stages, level 3 in
+// seven with its own outfit.
+void drawFigure7(QPainter& p, int stage, bool level3);
 
 }  // namespace pictures

@@ -13,6 +13,9 @@ namespace {
 constexpr QuantizeOptions kFlat{};
 constexpr QuantizeOptions kTransparent{.transparent = true, .dither = false};
 constexpr QuantizeOptions kGradient{.transparent = false, .dither = true};
+// Game 7's figure rectangles: levels 1 and 2 share one, level 3 has its own.
+constexpr QSize kFiguur12{6255, 7260};
+constexpr QSize kFiguur3{4395, 6135};
 constexpr QuantizeOptions kTransparentGradient{.transparent = true, .dither = true};
 }  // namespace
 
@@ -51,6 +54,7 @@ const std::vector<Picture>& beeldPictures() {
         {"bloemen3.gif", {4260, 435}, Format::Gif, kTransparent, drawFlowerStrip},
         {"schedel.gif", {975, 1155}, Format::Gif, kTransparent, drawSkull},
         {"schedel2.gif", {1335, 1155}, Format::Gif, kTransparent, drawPartySkull},
+        {"Galgje7.jpg", {12015, 8415}, Format::Jpeg, kFlat, drawHalloweenScene},
         {"Galgje6.jpg", {12015, 8415}, Format::Jpeg, kFlat, drawKeyboardScene},
         {"Galgje2.gif", {1050, 1440}, Format::Gif, kTransparent, drawKeyboardFriend},
         {"toetsenbord4.jpg", {12015, 4455}, Format::Jpeg, kFlat, drawKeyboard},
@@ -71,6 +75,39 @@ const std::vector<Picture>& beeldPictures() {
 const std::vector<Picture>& storedPictures() {
     static const std::vector<Picture> pictures{
         {"tekst.png", {1725, 780}, Format::Png, kFlat, drawSpeechBubble},
+        {"Galgje11.jpg", {12015, 8415}, Format::Jpeg, kFlat, drawChooser7},
+        {"Galgje12.jpg", {6150, 8400}, Format::Jpeg, kFlat, drawLevelWaiting7},
+        {"hout4.gif", {855, 8295}, Format::Gif, kTransparent, drawPost7},
+        {"hout2.gif", {4335, 735}, Format::Gif, kTransparent, drawBeam7},
+        {"hout3.gif", {1815, 2175}, Format::Gif, kTransparent, drawBrace7},
+        {"strop2.gif", {1095, 3135}, Format::Gif, kTransparent, drawRope7},
+        {"strop.gif", {735, 1575}, Format::Gif, kTransparent, drawNoose7},
+        {"planten2.gif", {3465, 1170}, Format::Gif, kTransparent, drawPlants7},
+        {"schedel3.gif", {2040, 1170}, Format::Gif, kTransparent, drawSkullGround7},
+        {"mann05.gif", kFiguur12, Format::Gif, kTransparent,
+         [](QPainter& p) { drawFigure7(p, 1, false); }},
+        {"mann04.gif", kFiguur12, Format::Gif, kTransparent,
+         [](QPainter& p) { drawFigure7(p, 2, false); }},
+        {"mann03.gif", kFiguur12, Format::Gif, kTransparent,
+         [](QPainter& p) { drawFigure7(p, 3, false); }},
+        {"mann02.gif", kFiguur12, Format::Gif, kTransparent,
+         [](QPainter& p) { drawFigure7(p, 4, false); }},
+        {"mann01.gif", kFiguur12, Format::Gif, kTransparent,
+         [](QPainter& p) { drawFigure7(p, 5, false); }},
+        {"man09.gif", kFiguur3, Format::Gif, kTransparent,
+         [](QPainter& p) { drawFigure7(p, 1, true); }},
+        {"man06.gif", kFiguur3, Format::Gif, kTransparent,
+         [](QPainter& p) { drawFigure7(p, 2, true); }},
+        {"man05.gif", kFiguur3, Format::Gif, kTransparent,
+         [](QPainter& p) { drawFigure7(p, 3, true); }},
+        {"man04.gif", kFiguur3, Format::Gif, kTransparent,
+         [](QPainter& p) { drawFigure7(p, 4, true); }},
+        {"man03.gif", kFiguur3, Format::Gif, kTransparent,
+         [](QPainter& p) { drawFigure7(p, 5, true); }},
+        {"man02.gif", kFiguur3, Format::Gif, kTransparent,
+         [](QPainter& p) { drawFigure7(p, 6, true); }},
+        {"man01.gif", kFiguur3, Format::Gif, kTransparent,
+         [](QPainter& p) { drawFigure7(p, 7, true); }},
     };
     return pictures;
 }

@@ -23,6 +23,8 @@ struct Picture {
 
 // The pictures in the program's "Beeld" folder.
 const std::vector<Picture>& beeldPictures();
+// Game 4's pictures stored with its screen, each written as <name>.png.
+const std::vector<Picture>& game4Pictures();
 // Pictures stored with a screen, compiled into the program; written beside the logo.
 const std::vector<Picture>& storedPictures();
 // The maker's logo, compiled into the program.

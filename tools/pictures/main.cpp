@@ -3,6 +3,7 @@
 // Usage: raadwoord_pictures <Beeld folder> <logo PNG path>
 //        raadwoord_pictures --animations <Beeld2 folder>
 //        raadwoord_pictures --icons <icon folder>
+//        raadwoord_pictures --game4 <folder>
 
 #include <QBuffer>
 #include <QDir>
@@ -90,6 +91,18 @@ int main(int argc, char** argv) {
     if (argc == 3 && qstrcmp(argv[1], "--animations") == 0) {
         try {
             makeAnimations(QDir(QString::fromLocal8Bit(argv[2])));
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "raadwoord_pictures: %s\n", error.what());
+            return 1;
+        }
+        return 0;
+    }
+    if (argc == 3 && qstrcmp(argv[1], "--game4") == 0) {
+        try {
+            const QDir folder(QString::fromLocal8Bit(argv[2]));
+            if (!folder.mkpath(".")) throw std::runtime_error("cannot create the picture folder");
+            for (const pictures::Picture& picture : pictures::game4Pictures())
+                make(picture, folder.filePath(picture.fileName + QStringLiteral(".png")));
         } catch (const std::exception& error) {
             std::fprintf(stderr, "raadwoord_pictures: %s\n", error.what());
             return 1;

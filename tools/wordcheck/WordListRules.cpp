@@ -62,6 +62,17 @@ WordListRules proverbRules(int minLetters, int maxLetters) {
     return r;
 }
 
+// Game 7 reads its three lists as lines, one level each: 7 or 8, 9 or 10, 11 or 12 letters.
+WordListRules game7Rules(int minLength, int maxLength) {
+    WordListRules r;
+    r.readAs = ReadAs::Lines;
+    r.minCount = 300;
+    r.minLength = minLength;
+    r.maxLength = maxLength;
+    r.letters = Letters::Lower;
+    return r;
+}
+
 // One row per kind of word list; add a row when a new list gets its own rules.
 const std::vector<NamedRules>& table() {
     static const std::vector<NamedRules> rows{
@@ -70,6 +81,9 @@ const std::vector<NamedRules>& table() {
         {"game5-level1", proverbRules(1, 30)},
         {"game5-level2", proverbRules(31, std::numeric_limits<int>::max())},
         {"game3", game3Rules()},
+        {"game7-level1", game7Rules(7, 8)},
+        {"game7-level2", game7Rules(9, 10)},
+        {"game7-level3", game7Rules(11, 12)},
     };
     return rows;
 }

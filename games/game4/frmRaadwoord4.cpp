@@ -1,0 +1,384 @@
+#include "games/game4/frmRaadwoord4.h"
+
+#include "games/common/Blink.h"
+#include "games/common/SoundEffect.h"
+#include "media/AnimGif.h"
+#include "media/LaadGeluid.h"
+#include "media/Paths.h"
+#include "media/TextFile.h"
+
+namespace game4 {
+namespace {
+
+const QString kWoordenlijst = QStringLiteral("G1woord1.dat");
+const QString kLijstVoorSpeler = QStringLiteral("Data/G1woord1.dat");
+const QColor kGeel(0xFF, 0xFF, 0x00);
+const QColor kRood(0xFF, 0x00, 0x00);
+const QColor kGroen(0x00, 0xFF, 0x00);
+const QColor kZwart(0x00, 0x00, 0x00);
+const QColor kRoze(0xFF, 0x80, 0xFF);
+
+// A click on letter button N reaches the key queue as this code plus N, so it keeps its turn
+// among the keys typed before it.
+constexpr int kKnopCode = 1000;
+
+// The flicker colours of "proficiat !" and "je hebt verloren !", n = 1 .. 6.
+const std::array<QColor, 6> kFlikkerKleuren{{
+    {0xFF, 0x00, 0xFF},
+    {0x00, 0x00, 0xFF},
+    {0xFF, 0x00, 0x00},
+    {0x00, 0xFF, 0x00},
+    {0x00, 0xFF, 0xFF},
+    {0xFF, 0xFF, 0x00},
+}};
+
+}  // namespace
+
+frmRaadwoord4::frmRaadwoord4(const app::Services& services)
+    : ui::Screen(QStringLiteral("   RAADWOORD 4"), kZwart),
+      services_(services),
+      keys_([this](int code) { Verwerk(code); }) {
+    setDesignSize(12015, 8415);
+    maakMenu();
+    maakGalgVak();
+    maakRechterKant();
+    maakTimers();
+    maakOpening();
+    Form_Load();
+}
+
+void frmRaadwoord4::Form_Load() {
+    services_.random.seedFromClock();
+    Spelen = false;
+    lblWoord->setCaption(QString());
+    lblWoord->setForeColor(kGroen);
+    lblAntwoord->hide();
+    lblAntwoord2->hide();
+    VerbergSkelet();
+    ZwarteKnoppen();
+    for (ui::CommandButton* knop : cmdLetter) knop->hide();
+    GeluidApplaus = media::LaadGeluid(services_.paths, QStringLiteral("applaus2.wav"));
+    GeluidLach = media::LaadGeluid(services_.paths, QStringLiteral("lach.wav"));
+    GeluidKlik = media::LaadGeluid(services_.paths, QStringLiteral("cameraclick.wav"));
+    GeluidAuw = media::LaadGeluid(services_.paths, QStringLiteral("auw.wav"));
+    for (QWidget* w : QList<QWidget*>{picVerloren, picVuur1, picVuur2, picVuur3, lblVerloren,
+                                      lblWoord, lblWoord2, picToonGalg})
+        w->hide();
+    imgGalgje->loadPicture(media::beeldPath(services_.paths, QStringLiteral("Galgje7.jpg")));
+    imgGalgje->show();
+    lblMenu->setCaption(QStringLiteral("Klik in het menu op 'Starten'."));
+    lblMenu->show();
+    FrameNr = 0;
+    imgAnimGif.forEach([](int index, ui::Image* beeld) {
+        if (index > 0) beeld->hide();
+    });
+    fraSchedel->hide();
+    tmrMenu->setEnabled(true);
+}
+
+void frmRaadwoord4::mnuStart_Click() {
+    // Keys typed while the eyes load wait for the new word.
+    const games::KeyQueue::Hold hold(keys_);
+    StopEinde();
+    cmdKiezen->show();
+    mnuStart->setText(QStringLiteral("Nieuw woord"));
+    mnuStart->setEnabled(false);
+    imgGalgje->hide();
+    lblMenu->hide();
+    tmrMenu->setEnabled(false);
+    ToonSpeelveld();
+    NieuwWoord();
+}
+
+void frmRaadwoord4::ToonSpeelveld() {
+    for (QWidget* w : QList<QWidget*>{shp1, shp2, shp3, shp6, shp7, Line1, Line2, Line3, Line4})
+        w->show();
+    tmrAnimGif2->setEnabled(true);
+    picToonGalg->show();
+    LaadOgen();
+    for (QWidget* w : QList<QWidget*>{lblLetters2, lblScore1, lblScore2, lblScore3,
+                                      lblAantalGewonnen, lblAantalVerloren})
+        w->show();
+    // The eyes start at their first frame; the frame timer shows the others in turn.
+    FrameNr = 0;
+    imgAnimGif.forEach([](int index, ui::Image* beeld) { beeld->setVisible(index == 0); });
+    fraSchedel->show();
+}
+
+void frmRaadwoord4::LaadOgen() {
+    // After one failed load the stored eyes stay; the player is told once, not at every word.
+    if (ogenMislukt_) return;
+    txtAnimGif_ = media::beeld2Path(services_.paths, QStringLiteral("ogen.gif"));
+    tmrAnimGif->setEnabled(false);
+    if (media::LaadAnimGif(txtAnimGif_, imgAnimGif, services_.dialogs)) {
+        FrameNr = 0;
+        tmrAnimGif->setInterval(media::frameDelayMs(imgAnimGif[0]));
+        tmrAnimGif->setEnabled(true);
+    } else {
+        ogenMislukt_ = true;
+    }
+}
+
+void frmRaadwoord4::NieuwWoord() {
+    services_.random.seedFromClock();
+    const auto lijst = media::readFileBytes(media::dataPath(services_.paths, kWoordenlijst));
+    const QStringList woorden = lijst ? leesWoorden(*lijst) : QStringList();
+
+    StopEinde();
+    Spelen = false;
+    Kansen = kKansen;
+    AantalLetters = 0;
+    AantalGevonden = 0;
+    TellerGewonnen = 0;
+    TellerVerloren = 0;
+    Gevonden = {};
+    VerbergSkelet();
+    lblAntwoord->hide();
+    lblAntwoord2->hide();
+    lblWoord->setForeColor(kGroen);
+
+    if (woorden.isEmpty()) {
+        Woord.clear();
+        lblWoord->setCaption(QString());
+        for (ui::CommandButton* knop : cmdLetter) knop->hide();
+        // Nothing to guess; "Nieuw woord" stays at hand for when the list is back.
+        mnuStart->setEnabled(true);
+        MeldGeenWoord(!lijst.has_value());
+        return;
+    }
+
+    Woord = woorden.at(services_.random.pick(int(woorden.size())));
+    lblAntwoord->setCaption(Woord);
+    lblTest = Woord;
+    InWoord = lettersIn(Woord);
+    AantalLetters = int(std::count(InWoord.begin(), InWoord.end(), true));
+    lblWoord->setCaption(toonWoord(Woord, Gevonden));
+    Spelen = true;
+    lblWoord->show();
+    lblWoord2->show();
+    HerstelKnopKleur();
+    games::showAllLetters(cmdLetter);
+    cmdKiezen->setFocus();
+}
+
+void frmRaadwoord4::MeldGeenWoord(bool lijstOntbreekt) {
+    if (geenWoordGemeld_) return;
+    geenWoordGemeld_ = true;
+    const QString tekst =
+        (lijstOntbreekt ? QStringLiteral("Het bestand met woorden '%1' ontbreekt.")
+                        : QStringLiteral("Het bestand met woorden '%1' bevat geen woorden."))
+            .arg(kLijstVoorSpeler) +
+        QStringLiteral(" Zonder woorden kan het spel niet beginnen.");
+    services_.dialogs.msgBox(tekst, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation);
+}
+
+void frmRaadwoord4::VerbergSkelet() {
+    for (ui::Image* stadium : stadia()) stadium->hide();
+    lblNieuw->hide();
+    imgSchedel->hide();
+}
+
+QList<ui::Image*> frmRaadwoord4::stadia() const {
+    return {imgHung3, imgHung5, imgHung7, imgHung8, imgHung9};
+}
+
+// Ends the animations of a round that is over, so nothing of them runs into the next word.
+void frmRaadwoord4::StopEinde() {
+    tmrGewonnen->setEnabled(false);
+    tmrVerloren->setEnabled(false);
+    tmrVuur->setEnabled(false);
+    for (QWidget* w : QList<QWidget*>{picVerloren, picVuur1, picVuur2, picVuur3, lblVerloren})
+        w->hide();
+}
+
+bool frmRaadwoord4::Form_KeyPress(int keyAscii) {
+    keys_.press(keyAscii);
+    return true;
+}
+
+void frmRaadwoord4::cmdLetter_Click(int index) {
+    keys_.press(kKnopCode + index);
+}
+
+void frmRaadwoord4::Verwerk(int code) {
+    if (code < kKnopCode) {
+        Controleren(code);
+        return;
+    }
+    const int index = code - kKnopCode;
+    Controleren('a' + index);
+    cmdLetter[index]->hide();
+    cmdKiezen->setFocus();
+}
+
+void frmRaadwoord4::SpeelGeluid(const QByteArray& geluid) {
+    games::repaintAndPlay(this, services_.sound, geluid, keys_);
+}
+
+void frmRaadwoord4::Controleren(int keyAscii) {
+    SpeelGeluid(GeluidKlik);
+    if (!Spelen) return;
+
+    int index = -1;
+    if (keyAscii >= 'A' && keyAscii <= 'Z') index = keyAscii - 'A';
+    if (keyAscii >= 'a' && keyAscii <= 'z') index = keyAscii - 'a';
+    if (index < 0) return;
+
+    ui::CommandButton* knop = cmdLetter[index];
+    if (knop->isHidden()) return;  // used before
+    knop->hide();
+
+    if (!InWoord[index]) {
+        --Kansen;
+        ToonSkelet();
+        return;
+    }
+
+    InWoord[index] = false;
+    Gevonden[index] = true;
+    ++AantalGevonden;
+    lblWoord->setCaption(toonWoord(Woord, Gevonden));
+    if (AantalGevonden == AantalLetters) {
+        Spelen = false;
+        lblWoord->setCaption(QString());
+        lblAantalGewonnen->setCaption(QString::number(lblAantalGewonnen->caption().toInt() + 1));
+        SpeelGeluid(GeluidApplaus);
+        tmrGewonnen->setEnabled(true);
+    }
+}
+
+void frmRaadwoord4::ToonSkelet() {
+    const auto toon = [this](ui::Image* nieuw, ui::Image* oud) {
+        ui::moveTwips(nieuw, 2040, 600);
+        nieuw->show();
+        if (oud) oud->hide();
+    };
+    switch (Kansen) {
+        case 5:
+            toon(imgHung3, nullptr);
+            break;
+        case 4:
+            toon(imgHung5, imgHung3);
+            break;
+        case 3:
+            toon(imgHung7, imgHung5);
+            break;
+        case 2:
+            toon(imgHung8, imgHung7);
+            break;
+        case 1:
+            toon(imgHung9, imgHung8);
+            SpeelGeluid(GeluidAuw);
+            lblVerloren->setCaption(QStringLiteral("   NOG 1 KANS !"));
+            lblVerloren->setForeColor(kRoze);
+            lblVerloren->show();
+            break;
+        case 0:
+            lblVerloren->setCaption(QStringLiteral("je kansen zijn op !"));
+            lblVerloren->setForeColor(kGeel);
+            lblVerloren->show();
+            Spelen = false;
+            tmrVerloren->setEnabled(true);
+            lblAantalVerloren->setCaption(
+                QString::number(lblAantalVerloren->caption().toInt() + 1));
+            for (ui::Image* stadium : stadia()) stadium->hide();
+            ui::moveTwips(imgHung9, 10000, 600);
+            SpeelGeluid(GeluidLach);
+            ui::moveTwips(picVerloren, 2040, 718);
+            for (QWidget* w : QList<QWidget*>{picVerloren, picVuur1, picVuur2, picVuur3}) w->show();
+            lblAntwoord2->show();
+            lblAntwoord->show();
+            lblWoord->hide();
+            lblWoord2->hide();
+            break;
+        default:
+            break;
+    }
+}
+
+void frmRaadwoord4::ZwarteKnoppen() {
+    for (ui::CommandButton* knop : cmdLetter) {
+        knop->setEnabled(false);
+        knop->show();
+        knop->setBackColor(kZwart);
+    }
+}
+
+void frmRaadwoord4::tmrGewonnen_Timer() {
+    ++TellerGewonnen;
+    lblWoord->setCaption(QStringLiteral("proficiat !"));
+    lblWoord->show();
+    lblWoord2->hide();
+    KleurWoord();
+    ZwarteKnoppen();
+    if (TellerGewonnen > kFeestTikken) tmrGewonnen->setEnabled(false);
+    lblNieuw->show();
+    imgSchedel->show();
+    mnuStart->setEnabled(true);
+}
+
+void frmRaadwoord4::tmrVerloren_Timer() {
+    lblVerloren->setCaption(QStringLiteral("je hebt verloren !"));
+    KleurVerloren();
+    tmrVuur->setEnabled(true);
+    tmrVuur_Timer();
+    ++TellerVerloren;
+    const int n = services_.random.pick(6) + 1;
+    picVerloren->setPicture(pic[n == 6 || n == 1 ? 4 : n - 2]->picture());
+    lblNieuw->show();
+    imgSchedel->show();
+    if (TellerVerloren > kFeestTikken) {
+        tmrVerloren->setEnabled(false);
+        for (QWidget* w : QList<QWidget*>{picVerloren, picVuur1, picVuur2, picVuur3, lblVerloren})
+            w->hide();
+        lblWoord->setCaption(QString());
+        ZwarteKnoppen();
+        lblNieuw->show();
+    }
+    mnuStart->setEnabled(true);
+}
+
+void frmRaadwoord4::tmrVuur_Timer() {
+    ui::moveTwips(picVuur2, ui::twips(picVuur2).left() == kVuurLinks ? kVuurRechts : kVuurLinks,
+                  ui::twips(picVuur2).top());
+}
+
+void frmRaadwoord4::tmrAnimGif_Timer() {
+    media::tmrAnimGif_Timer(imgAnimGif, FrameNr, *tmrAnimGif);
+}
+
+void frmRaadwoord4::tmrAnimGif2_Timer() {
+    const QPoint plaats = kOgenPlaatsen.at(services_.random.pick(9));
+    ui::moveTwips(fraSchedel, plaats.x(), plaats.y());
+}
+
+void frmRaadwoord4::tmrMenu_Timer() {
+    games::blink(lblMenu, kGeel, kRood);
+}
+
+void frmRaadwoord4::KleurWoord() {
+    lblWoord->setForeColor(kFlikkerKleuren.at(services_.random.pick(6)));
+}
+
+void frmRaadwoord4::KleurVerloren() {
+    lblVerloren->setForeColor(kFlikkerKleuren.at(services_.random.pick(6)));
+}
+
+void frmRaadwoord4::HerstelKnopKleur() {
+    for (ui::CommandButton* knop : cmdLetter) knop->setBackColor(kGeel);
+}
+
+void frmRaadwoord4::Form_MouseMove() {
+    HerstelKnopKleur();
+}
+
+void frmRaadwoord4::mnuMuziek_Click() {
+    services_.menu.muziekAanUit();
+}
+
+void frmRaadwoord4::mnuSluiten_Click() {
+    services_.menu.showMenu();
+    unload();
+}
+
+}  // namespace game4

@@ -1,0 +1,34 @@
+#include "games/game7/TopVijf.h"
+
+#include "games/common/ScoreTable.h"
+#include "games/common/TopFiveCheck.h"
+#include "media/Paths.h"
+#include "media/TextFile.h"
+
+namespace game7 {
+
+namespace {
+
+// A record is the name, then the score and the level.
+constexpr games::ScoreLayout kIndeling{2, 0};
+
+}  // namespace
+
+QList<QStringList> tabelRijen(const media::Paths& paths) {
+    QList<QStringList> rijen;
+    for (const games::ScoreRecord& record :
+         games::loadScoreRecords(media::scorePath(paths, kScoreBestand), kIndeling)) {
+        if (rijen.size() == games::kTopRows) break;
+        rijen << games::rowCaptions(record);
+    }
+    return rijen;
+}
+
+void controleerTopVijf(const app::Services& services, const QString& punten, const QString& naam,
+                       int niveau) {
+    const games::ScoreRecord kandidaat{naam, {media::numericValue(punten), double(niveau)}};
+    games::checkTopFive(services.dialogs, media::scorePath(services.paths, kScoreBestand),
+                        kIndeling, kandidaat, punten);
+}
+
+}  // namespace game7

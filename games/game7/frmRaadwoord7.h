@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QAction>
+
+#include "app/Services.h"
+#include "ui/Controls.h"
+#include "ui/Image.h"
+#include "ui/Screen.h"
+#include "ui/Timer.h"
+
+namespace game7 {
+
+// The level chooser of game 7: a picture, a blinking prompt and a menu of three levels.
+class frmRaadwoord7 : public ui::Screen {
+    Q_OBJECT
+public:
+    explicit frmRaadwoord7(const app::Services& services);
+
+    void Timer1_Timer();
+    void mnuNiveau_Click(int niveau);
+    void mnuMuziek_Click();
+    void mnuSluiten_Click();
+
+    QAction* mnuNieuw = nullptr;
+    QAction* mnuNiveau1 = nullptr;
+    QAction* mnuNiveau2 = nullptr;
+    QAction* mnuNiveau3 = nullptr;
+    QAction* mnuOpnieuw = nullptr;
+    QAction* mnuMuziek = nullptr;
+    QAction* mnuSluiten = nullptr;
+
+    ui::Image* imgGalgje = nullptr;
+    ui::Label* lblMenu = nullptr;
+    ui::Timer* Timer1 = nullptr;
+
+private:
+    void maakMenu();
+    void Form_Load();
+
+    app::Services services_;
+};
+
+// Opens a fresh chooser.
+frmRaadwoord7* toonKiezer(const app::Services& services);
+
+}  // namespace game7

@@ -1,0 +1,374 @@
+#include "games/game7/frmRaadwoord7Niveau.h"
+
+#include <QApplication>
+
+#include "games/common/Blink.h"
+#include "games/common/SoundEffect.h"
+#include "games/common/WordDraw.h"
+#include "games/game7/TopVijf.h"
+#include "games/game7/frmRaadwoord7.h"
+#include "games/game7/frmScore2.h"
+#include "media/LaadGeluid.h"
+#include "media/Paths.h"
+
+namespace game7 {
+
+namespace {
+
+const QColor kGroen(0x00, 0xFF, 0x00);
+const QColor kGeel(0xFF, 0xFF, 0x00);
+const QColor kZwart(0x00, 0x00, 0x00);
+const QColor kRoze(0xFF, 0xC0, 0xFF);
+
+}  // namespace
+
+frmRaadwoord7Niveau::frmRaadwoord7Niveau(const app::Services& services, int niveauNummer)
+    : ui::Screen(QStringLiteral("   RAADWOORD 7"), QColor(0xFF, 0xE0, 0xC0)),
+      services_(services),
+      niveau_(game7::niveau(niveauNummer)) {
+    setObjectName(niveau_.scherm);
+    setDesignSize(12030, 8800);
+    maakMenu();
+    maakDecor();
+    maakFiguur();
+    maakLabels();
+    maakKnoppen();
+    connect(this, &ui::Screen::unloaded, this, [this] { afgesloten_ = true; });
+    Form_Load();
+}
+
+void frmRaadwoord7Niveau::Form_Load() {
+    services_.random.seedFromClock();
+    ronde_.stop();
+    lblWoord->setCaption(QString());
+    VerbergRondeLabels();
+    BlokkeerLetters();
+    for (ui::CommandButton* knop : cmdLetter) knop->hide();
+    LaadPrenten();
+    GeluidYipee = media::LaadGeluid(services_.paths, QStringLiteral("yipee.wav"));
+    GeluidLach = media::LaadGeluid(services_.paths, QStringLiteral("lach3.wav"));
+    lblNaam->setCaption(services_.menu.playerName());
+    Timer1->setEnabled(true);
+}
+
+void frmRaadwoord7Niveau::LaadPrenten() {
+    const auto laad = [this](ui::Image* image, const char* naam) {
+        image->loadPicture(media::beeldPath(services_.paths, QString::fromLatin1(naam)));
+        image->show();
+    };
+    for (size_t i = 0; i < imgMan.size(); ++i)
+        imgMan[i]->loadPicture(media::beeldPath(services_.paths, niveau_.figuur.at(int(i))));
+    laad(imgGalgje2, "hout4.gif");
+    laad(imgGalgje3, "hout2.gif");
+    laad(imgGalgje4, "hout3.gif");
+    laad(imgGalgje5, "strop2.gif");
+    laad(imgGalgje6, "Galgje12.jpg");
+    laad(imgBodem1, "planten2.gif");
+    laad(imgBodem2, "schedel3.gif");
+    laad(imgBodem3, "planten2.gif");
+    const QImage strop = ui::readPicture(media::beeldPath(services_.paths, "strop.gif"));
+    for (ui::Image* image : imgStrop) image->setPicture(strop);
+}
+
+QList<QWidget*> frmRaadwoord7Niveau::rondeLabels() const {
+    return {lblHelp,    lblScore1, lblScore2,  lblScore3,  lblAantalGewonnen, lblAantalVerloren,
+            lblWoord,   lblWoord2, lblKansen,  lblKansen2, lblKansen3,        lblNiveau,
+            lblNiveau2, lblPunten, lblPunten2, txtTijd};
+}
+
+void frmRaadwoord7Niveau::VerbergRondeLabels() {
+    VerbergMannetje();
+    for (ui::Label* label :
+         {lblAntwoord, lblWoord2, lblKansen, lblKansen2, lblKansen3, lblWoordTonen, lblWoordTonen2,
+          lblHelp, lblTijd, lblNiveau, lblNiveau2, lblPunten, lblPunten2})
+        label->hide();
+    txtTijd->hide();
+}
+
+void frmRaadwoord7Niveau::ToonRondeLabels() {
+    for (QWidget* w : rondeLabels()) w->show();
+}
+
+void frmRaadwoord7Niveau::VerbergMannetje() {
+    for (ui::Image* image : imgMan) image->hide();
+}
+
+void frmRaadwoord7Niveau::VerbergStroppen() {
+    for (ui::Image* image : imgStrop) image->hide();
+}
+
+void frmRaadwoord7Niveau::BlokkeerLetters() {
+    for (ui::CommandButton* knop : cmdLetter) knop->setEnabled(false);
+    for (ui::CommandButton* knop : cmdLetter) {
+        knop->setBackColor(kZwart);
+        knop->show();
+    }
+}
+
+void frmRaadwoord7Niveau::KleurLettersGeel() {
+    for (ui::CommandButton* knop : cmdLetter)
+        if (knop->backColor() != kGeel) knop->setBackColor(kGeel);
+}
+
+void frmRaadwoord7Niveau::Timer1_Timer() {
+    cmdStarten->setBackColor(games::blinkColor(cmdStarten->backColor(), kGroen, kGeel));
+}
+
+void frmRaadwoord7Niveau::cmdStarten_Click() {
+    if (!KiesWoord()) return;
+
+    Timer1->setEnabled(false);
+    imgGalgje6->hide();
+    imgBodem3->hide();
+    cmdKiezen->show();
+    cmdStarten->setEnabled(false);
+    cmdStarten->hide();
+    ui::setTwips(cmdStarten, 8640, 5640, 1935, ui::twips(cmdStarten).height());
+    cmdStarten->setBackColor(kGroen);
+    cmdStarten->setText(QStringLiteral("Volgende"));
+    VerbergRondeLabels();
+    ToonRondeLabels();
+
+    // The word was drawn above; what follows shows it.
+    lblWoordTonen->setCaption(ronde_.woord());
+    lblKansen->setCaption(QString::number(ronde_.kansen()));
+    lblWoord->setCaption(ronde_.masker());
+    for (ui::CommandButton* knop : cmdLetter) {
+        knop->setBackColor(kGeel);
+        knop->show();
+    }
+    for (ui::CommandButton* knop : cmdLetter) knop->setEnabled(true);
+    lblKansen2->setCaption(QStringLiteral("Je hebt nog"));
+    lblKansen3->setCaption(QStringLiteral("kansen over !"));
+    cmdKiezen->setFocus();
+    lblNiveau->setCaption(QString::number(niveau_.nummer));
+
+    klok_.reset();
+    txtTijd->setText(klok_.tekst());
+    tmrTijd->setEnabled(true);
+    WoordGewonnen = false;
+    WoordVerloren = false;
+}
+
+bool frmRaadwoord7Niveau::KiesWoord() {
+    services_.random.seedFromClock();
+    const auto getrokken = games::drawLineFromFile(
+        media::dataPath(services_.paths, niveau_.woordenlijst), services_.random);
+    if (!getrokken || getrokken->word.isEmpty()) {
+        MeldGeenWoorden(!getrokken);
+        return false;
+    }
+    ronde_.begin(getrokken->word, niveau_.kansen);
+    return true;
+}
+
+void frmRaadwoord7Niveau::MeldGeenWoorden(bool ontbreekt) {
+    const QString bestand = QStringLiteral("Data/") + niveau_.woordenlijst;
+    const QString tekst = (ontbreekt ? QStringLiteral("Het bestand met woorden '%1' ontbreekt.")
+                                     : QStringLiteral("Het bestand met woorden '%1' is leeg.")) +
+                          QStringLiteral("\r\nZonder woorden kan er geen ronde beginnen.");
+    services_.dialogs.msgBox(tekst.arg(bestand), ui::MsgButtons::Ok, ui::MsgIcon::Exclamation);
+}
+
+bool frmRaadwoord7Niveau::Form_KeyPress(int keyAscii) {
+    if (Ronde::letterIndex(keyAscii) >= 0) {
+        Controleren(keyAscii);
+        return true;
+    }
+    // Enter presses the default button while it can be pressed.
+    if (keyAscii == '\r' && cmdStarten->isEnabled() && cmdStarten->isVisible()) {
+        cmdStarten->click();
+        return true;
+    }
+    return false;
+}
+
+void frmRaadwoord7Niveau::cmdKiezen_KeyPress(int keyAscii) {
+    Controleren(keyAscii);
+}
+
+void frmRaadwoord7Niveau::cmdLetter_Click(int index) {
+    Controleren('a' + index);
+    // After the last letter of a round the buttons stand black and "Volgende" has the focus.
+    if (!ronde_.bezig()) return;
+    cmdLetter.at(index)->hide();
+    cmdKiezen->setFocus();
+}
+
+void frmRaadwoord7Niveau::Form_MouseMove() {
+    KleurLettersGeel();
+}
+
+void frmRaadwoord7Niveau::cmdLetter_MouseMove(int index) {
+    KleurLettersGeel();
+    // A disabled button passes the pointer on to the screen.
+    if (cmdLetter.at(index)->isEnabled()) cmdLetter.at(index)->setBackColor(kRoze);
+}
+
+void frmRaadwoord7Niveau::Controleren(int keyAscii) {
+    const int letter = Ronde::letterIndex(keyAscii);
+    const Ronde::Uitkomst uitkomst = ronde_.controleer(letter);
+    if (uitkomst == Ronde::Uitkomst::Genegeerd) return;
+    cmdLetter.at(letter)->hide();
+    switch (uitkomst) {
+        case Ronde::Uitkomst::Fout:
+        case Ronde::Uitkomst::Verloren:
+            lblKansen->setCaption(QString::number(ronde_.kansen()));
+            ToonMannetje(ronde_.kansen());
+            break;
+        case Ronde::Uitkomst::Juist:
+            lblWoord->setCaption(ronde_.masker());
+            break;
+        case Ronde::Uitkomst::Gewonnen:
+            lblWoord->setCaption(ronde_.masker());
+            Gewonnen();
+            break;
+        case Ronde::Uitkomst::Genegeerd:
+            break;
+    }
+}
+
+void frmRaadwoord7Niveau::ToonMannetje(int kansen) {
+    const int stap = niveau_.kansen - kansen;
+    if (kansen >= 1) {
+        imgMan.at(stap - 1)->show();
+        imgStrop.at(stap - 1)->show();
+        if (kansen == 1) lblKansen3->setCaption(QStringLiteral("kans over !"));
+        return;
+    }
+    lblKansen->hide();
+    lblKansen3->hide();
+    lblKansen2->setCaption(QStringLiteral("je kansen zijn op !"));
+    imgMan.back()->show();
+    verhoog(lblAantalVerloren);
+    Verloren();
+}
+
+void frmRaadwoord7Niveau::Gewonnen() {
+    games::repaintAndPlay(this, services_.sound, GeluidYipee);
+    VerbergStroppen();
+    BlokkeerLetters();
+    lblWoord->setCaption(QString());
+    verhoog(lblAantalGewonnen);
+    lblAntwoord->setCaption(QStringLiteral("je hebt het woord gevonden !"));
+    lblAntwoord->show();
+    lblKansen->hide();
+    lblKansen2->hide();
+    lblKansen3->hide();
+    WoordGewonnen = true;
+    EindeRonde();
+}
+
+void frmRaadwoord7Niveau::Verloren() {
+    games::repaintAndPlay(this, services_.sound, GeluidLach);
+    VerbergStroppen();
+    BlokkeerLetters();
+    ronde_.stop();
+    lblWoord->setCaption(QString());
+    lblAntwoord->hide();
+    WoordVerloren = true;
+    EindeRonde();
+}
+
+void frmRaadwoord7Niveau::tmrTijd_Timer() {
+    // A tick queued before the round ended finds nothing left to time.
+    if (!ronde_.bezig()) return;
+    const bool voorbij = klok_.tik();
+    txtTijd->setText(klok_.tekst());
+    if (!voorbij) return;
+    lblTijd->show();
+    tmrTijd->setEnabled(false);
+    imgMan.back()->show();
+    verhoog(lblAantalVerloren);
+    Verloren();
+}
+
+void frmRaadwoord7Niveau::EindeRonde() {
+    lblWoord->hide();
+    lblWoord2->hide();
+    lblWoordTonen2->show();
+    lblWoordTonen->show();
+    lblHelp->hide();
+    cmdStarten->setEnabled(true);
+    cmdStarten->show();
+    cmdStarten->setFocus();
+    tmrTijd->setEnabled(false);
+    BerekenPunten();
+}
+
+void frmRaadwoord7Niveau::BerekenPunten() {
+    laatstePunten_ =
+        berekenPunten(niveau_, WoordGewonnen, WoordVerloren, lblAantalGewonnen->caption().toInt(),
+                      lblPunten->caption().toInt());
+    lblPunten->setCaption(QString::number(laatstePunten_.punten));
+}
+
+void frmRaadwoord7Niveau::verhoog(ui::Label* teller) {
+    teller->setCaption(QString::number(teller->caption().toInt() + 1));
+}
+
+void frmRaadwoord7Niveau::mnuPunten_Click() {
+    services_.dialogs.msgBox(puntenverdeling(), ui::MsgButtons::Ok, ui::MsgIcon::None,
+                             kPuntenTitel);
+}
+
+void frmRaadwoord7Niveau::mnuMuziek_Click() {
+    services_.menu.muziekAanUit();
+}
+
+void frmRaadwoord7Niveau::mnuScores_Click() {
+    auto* tabel = new frmScore2(services_);
+    tabel->txtSluiten = txtSluiten == 1 ? niveau_.nummer : 0;
+    tabel->showScreen();
+    hideScreen();
+}
+
+void frmRaadwoord7Niveau::mnuOpnieuw_Click() {
+    Verlaten(1, false);
+}
+
+void frmRaadwoord7Niveau::mnuSluiten_Click() {
+    Verlaten(0, true);
+}
+
+void frmRaadwoord7Niveau::Verlaten(int sluitCode, bool naarMenu) {
+    // A round in progress ends here without sound, count or points: no tick may end it while
+    // the questions below are open.
+    tmrTijd->setEnabled(false);
+    Timer1->setEnabled(false);
+    ronde_.stop();
+    txtSluiten = sluitCode;
+    TopVijf();
+    const int antwoord = services_.dialogs.msgBox(QStringLiteral("Wil je het scorebord zien ?"),
+                                                  ui::MsgButtons::YesNo, ui::MsgIcon::None,
+                                                  QStringLiteral("  JE RESULTAAT ZIEN ?"));
+    if (antwoord == ui::vbYes)
+        mnuScores_Click();
+    else if (naarMenu)
+        services_.menu.showMenu();
+    else
+        toonKiezer(services_);
+    unload();
+}
+
+void frmRaadwoord7Niveau::TopVijf() {
+    controleerTopVijf(services_, lblPunten->caption(), lblNaam->caption(), niveau_.nummer);
+}
+
+frmRaadwoord7Niveau* geladenNiveau(int niveauNummer) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* scherm = qobject_cast<frmRaadwoord7Niveau*>(w);
+        if (scherm && !scherm->afgesloten() && scherm->niveau().nummer == niveauNummer)
+            return scherm;
+    }
+    return nullptr;
+}
+
+frmRaadwoord7Niveau* toonNiveau(const app::Services& services, int niveauNummer) {
+    frmRaadwoord7Niveau* scherm = geladenNiveau(niveauNummer);
+    if (!scherm) scherm = new frmRaadwoord7Niveau(services, niveauNummer);
+    scherm->showScreen();
+    return scherm;
+}
+
+}  // namespace game7

@@ -1,0 +1,205 @@
+// The controls of a level screen, laid out on its 12030 x 8800 twip canvas. The gallows and
+// the figure stand on the left, the word, the letters and the counts on the right.
+
+#include <QMenu>
+
+#include "games/game7/frmRaadwoord7Niveau.h"
+#include "ui/Events.h"
+#include "ui/Twips.h"
+
+namespace game7 {
+namespace {
+
+const QColor kAchtergrond(0xFF, 0xE0, 0xC0);
+const QColor kDonkerblauw(0x00, 0x00, 0xC0);
+const QColor kDonkerrood(0xC0, 0x00, 0x00);
+const QColor kBlauw(0x00, 0x00, 0xFF);
+const QColor kRood(0xFF, 0x00, 0x00);
+const QColor kGroen(0x00, 0x80, 0x00);
+
+const QString kArial = QStringLiteral("Arial");
+const ui::FontSpec kKlein{kArial, 15.75, true};
+const ui::FontSpec kMidden{kArial, 18, true};
+const ui::FontSpec kGroot{kArial, 20.25, true};
+
+// The right half, where the word and its messages stand.
+constexpr int kRechtsLinks = 5520;
+constexpr int kRechtsBreed = 6420;
+
+// The AZERTY keyboard folded into seven columns.
+const char* const kToetsenbord[] = {"AZERTYU", "QSDFGH", "IOPJKLM", "WXCVBN"};
+
+QRect letterPlaats(int index) {
+    const char letter = char('A' + index);
+    for (int rij = 0; rij < 4; ++rij) {
+        const QByteArray toetsen(kToetsenbord[rij]);
+        const int kolom = int(toetsen.indexOf(letter));
+        if (kolom >= 0) return QRect(7800 + 600 * kolom, 3240 + 600 * rij, 495, 495);
+    }
+    return {};
+}
+
+ui::Label* maakLabel(QWidget* parent, const QString& tekst, int links, int boven, QColor kleur,
+                     const ui::FontSpec& font) {
+    auto* label = new ui::Label(parent, tekst);
+    label->setForeColor(kleur);
+    ui::setFont(label, font);
+    ui::setTwips(label, links, boven, 0, 0);
+    ui::setAutoSize(label, true);
+    return label;
+}
+
+// A label of fixed width with its text aligned in it.
+ui::Label* maakVakLabel(QWidget* parent, const QString& tekst, QRect vak, QColor kleur,
+                        const ui::FontSpec& font, Qt::Alignment uitlijning) {
+    auto* label = new ui::Label(parent, tekst);
+    label->setForeColor(kleur);
+    ui::setFont(label, font);
+    label->setAlignment(uitlijning | Qt::AlignTop);
+    ui::setTwips(label, vak);
+    return label;
+}
+
+ui::Image* maakPrent(QWidget* parent, QRect vak, bool rand = false) {
+    auto* image = new ui::Image(parent, true, rand);
+    ui::setTwips(image, vak);
+    return image;
+}
+
+}  // namespace
+
+void frmRaadwoord7Niveau::maakMenu() {
+    QMenu* menu = addMenu(QStringLiteral("Menu : RAADWOORD gebruiken"));
+    mnuOpnieuw =
+        addMenuItem(menu, QStringLiteral("Opnieuw beginnen"), [this] { mnuOpnieuw_Click(); });
+    menu->addSeparator();
+    mnuScores = addMenuItem(menu, QStringLiteral("Hoogste scores"), [this] { mnuScores_Click(); });
+    mnuPunten = addMenuItem(menu, QStringLiteral("Puntenverdeling"), [this] { mnuPunten_Click(); });
+    menu->addSeparator();
+    mnuMuziek =
+        addMenuItem(menu, QStringLiteral("Muziek aan / uit"), [this] { mnuMuziek_Click(); });
+    menu->addSeparator();
+    mnuSluiten = addMenuItem(menu, QStringLiteral("Afsluiten"), [this] { mnuSluiten_Click(); });
+    Timer1 = new ui::Timer(this, 500, false, [this] { Timer1_Timer(); });
+    tmrTijd = new ui::Timer(this, 1000, false, [this] { tmrTijd_Timer(); });
+}
+
+// Back to front: the ground, the wood, the rope.
+void frmRaadwoord7Niveau::maakDecor() {
+    QWidget* c = canvas();
+    imgBodem2 = maakPrent(c, {0, 7200, 2040, 1170});
+    imgBodem1 = maakPrent(c, {1800, 7200, 3465, 1170});
+    imgBodem3 = maakPrent(c, {3960, 7200, 3465, 1170});
+    imgGalgje2 = maakPrent(c, {120, 0, 855, 8295});
+    imgGalgje3 = maakPrent(c, {960, 0, 4335, 735});
+    imgGalgje4 = maakPrent(c, {840, 600, 1815, 2175});
+    imgGalgje5 = maakPrent(c, {3720, 0, 1095, 3135});
+}
+
+// The stages of the figure share one rectangle; the nooses stand in a row to the right.
+void frmRaadwoord7Niveau::maakFiguur() {
+    QWidget* c = canvas();
+    const QString stam =
+        niveau_.nummer == 3 ? QStringLiteral("imgMan2") : QStringLiteral("imgMan1");
+    for (int i = 0; i < niveau_.kansen; ++i) {
+        ui::Image* image = maakPrent(c, niveau_.figuurVlak);
+        image->setObjectName(stam + QChar(u'a' + i));
+        image->hide();
+        imgMan.push_back(image);
+    }
+    for (int k = 1; k <= niveau_.stroppen(); ++k) {
+        ui::Image* image = maakPrent(c, {6960 + 720 * (k - 1), 1680, 735, 1575});
+        image->setObjectName(QStringLiteral("imgStrop%1").arg(k));
+        image->hide();
+        imgStrop.push_back(image);
+    }
+    imgGalgje6 = maakPrent(c, {5880, 0, 6150, 8400}, true);
+}
+
+void frmRaadwoord7Niveau::maakLabels() {
+    QWidget* c = canvas();
+    const QRect woordVak(kRechtsLinks, 720, kRechtsBreed, 540);
+    lblWoord2 = maakLabel(c, QStringLiteral("Zoek de letters en vorm een woord :"), kRechtsLinks,
+                          240, kDonkerblauw, kMidden);
+    lblWoord = maakVakLabel(c, QString(), woordVak, kDonkerrood, kGroot, Qt::AlignHCenter);
+    lblWoordTonen2 = maakLabel(c, QStringLiteral("Het woord dat we zochten :"), kRechtsLinks, 240,
+                               kDonkerblauw, kMidden);
+    lblWoordTonen = maakVakLabel(c, QString(), woordVak, kRood, kGroot, Qt::AlignHCenter);
+
+    lblKansen2 = maakLabel(c, QStringLiteral("Je hebt nog"), 5880, 1260, kDonkerblauw, kMidden);
+    lblKansen =
+        maakVakLabel(c, QString(), {8040, 1220, 600, 540}, kDonkerrood, kGroot, Qt::AlignHCenter);
+    lblKansen3 = maakLabel(c, QStringLiteral("kansen over !"), 8640, 1260, kDonkerblauw, kMidden);
+    lblAntwoord =
+        maakVakLabel(c, QStringLiteral("je hebt het woord gevonden !"),
+                     {kRechtsLinks, 1220, kRechtsBreed, 540}, kRood, kGroot, Qt::AlignRight);
+    lblTijd =
+        maakVakLabel(c, QStringLiteral("je tijd is voorbij !"),
+                     {kRechtsLinks, 1860, kRechtsBreed, 480}, kRood, kMidden, Qt::AlignHCenter);
+
+    lblHelp =
+        maakVakLabel(c, QStringLiteral("klik op een letter OF gebruik het 'echte' toetsenbord"),
+                     {kRechtsLinks, 5700, kRechtsBreed, 840}, kBlauw, kKlein, Qt::AlignHCenter);
+    lblHelp->setWordWrap(true);
+
+    txtTijd = new ui::TextBox(c, QStringLiteral("De tijd : 00:00"));
+    txtTijd->setFrame(false);
+    txtTijd->setReadOnly(true);
+    txtTijd->setFocusPolicy(Qt::NoFocus);
+    ui::setBackground(txtTijd, kAchtergrond);
+    ui::setForeground(txtTijd, kDonkerrood);
+    ui::setFont(txtTijd, kKlein);
+    ui::setTwips(txtTijd, kRechtsLinks, 6600, 3600, 420);
+
+    lblScore1 =
+        maakLabel(c, QStringLiteral("aantal woorden"), kRechtsLinks, 7140, kDonkerblauw, kKlein);
+    ui::FontSpec onderlijnd = kKlein;
+    onderlijnd.underline = true;
+    lblScore2 = maakLabel(c, QStringLiteral("JUIST :"), 8040, 7140, kGroen, onderlijnd);
+    lblAantalGewonnen = maakLabel(c, QStringLiteral("0"), 9120, 7140, kGroen, kKlein);
+    lblScore3 = maakLabel(c, QStringLiteral("FOUT :"), 9960, 7140, kRood, onderlijnd);
+    lblAantalVerloren = maakLabel(c, QStringLiteral("0"), 11040, 7140, kRood, kKlein);
+    lblNiveau2 =
+        maakLabel(c, QStringLiteral("je niveau :"), kRechtsLinks, 7680, kDonkerblauw, kKlein);
+    lblNiveau = maakLabel(c, QString::number(niveau_.nummer), 7200, 7680, kBlauw, kKlein);
+    lblPunten2 = maakLabel(c, QStringLiteral("je score :"), 8040, 7680, kDonkerblauw, kKlein);
+    lblPunten = maakLabel(c, QStringLiteral("0"), 9480, 7680, kBlauw, kKlein);
+    // Nothing of a round shows before the first start.
+    for (QWidget* w : rondeLabels()) w->hide();
+    for (QWidget* w : {lblAntwoord, lblWoordTonen2, lblWoordTonen, lblTijd}) w->hide();
+
+    lblNaam = new ui::Label(c);
+    lblNaam->setBackColor(Qt::white);
+    ui::setFont(lblNaam, {kArial, 8.25, false});
+    ui::setTwips(lblNaam, niveau_.naamLinks, 8520, 1335, 255);
+    lblNaam->setWordWrap(false);
+    lblNaam->setVisible(niveau_.naamZichtbaar);
+}
+
+void frmRaadwoord7Niveau::maakKnoppen() {
+    QWidget* c = canvas();
+    cmdStarten = new ui::CommandButton(c, QStringLiteral("Starten"), QColor(0x00, 0xFF, 0x00));
+    ui::setFont(cmdStarten, kMidden);
+    ui::setTwips(cmdStarten, 2640, 4200, 1575, 735);
+    connect(cmdStarten, &QPushButton::clicked, this, [this] { cmdStarten_Click(); });
+
+    cmdLetter = games::makeLetterButtons(
+        c, letterPlaats, kGroot, [](int) { return QColor(0xFF, 0xFF, 0x00); },
+        [this](int i) { cmdLetter_Click(i); });
+    for (int i = 0; i < games::kLetterCount; ++i) {
+        cmdLetter[i]->setText(QString(QChar(u'A' + i)));
+        ui::onMouseMove(cmdLetter[i], [this, i] { cmdLetter_MouseMove(i); });
+    }
+
+    // Out of sight under an empty frame, it takes the keys while a round runs.
+    cmdKiezen = new ui::CommandButton(c, QString(), kAchtergrond);
+    ui::setTwips(cmdKiezen, 1320, 6480, 675, 435);
+    cmdKiezen->hide();
+    fraKiezen = new ui::Frame(c, QString(), kAchtergrond);
+    fraKiezen->setFlat(true);
+    fraKiezen->setStyleSheet(QStringLiteral("QGroupBox { border: none; background-color: %1; }")
+                                 .arg(kAchtergrond.name()));
+    ui::setTwips(fraKiezen, 1200, 6360, 855, 615);
+}
+
+}  // namespace game7

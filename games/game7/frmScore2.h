@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+#include "app/Services.h"
+#include "ui/Controls.h"
+#include "ui/Image.h"
+#include "ui/Line.h"
+#include "ui/Screen.h"
+
+namespace game7 {
+
+// The five best results of game 7; "Sluiten" leads back into the game as the return code says.
+class frmScore2 : public ui::Screen {
+    Q_OBJECT
+public:
+    static constexpr int kRijen = 5;
+
+    explicit frmScore2(const app::Services& services);
+
+    void cmdSluiten_Click();
+
+    ui::Image* imgHelp = nullptr;
+    std::array<ui::Label*, kRijen> lblNaam{};
+    std::array<ui::Label*, kRijen> lblScore{};
+    std::array<ui::Label*, kRijen> lblWoorden{};  // the levels
+    ui::CommandButton* cmdSluiten = nullptr;
+    // 1, 2 or 3: a fresh screen of that level follows; anything else: the chooser.
+    int txtSluiten = 0;
+
+private:
+    void maakTabel();
+    void Form_Load();
+
+    app::Services services_;
+};
+
+}  // namespace game7

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QStringList>
+#include <QtTest>
+
+#include "Fakes.h"
+#include "games/game4/frmRaadwoord4.h"
+
+namespace game4test {
+
+inline QByteArray wordList(const QStringList& words) {
+    QByteArray bytes;
+    for (const QString& w : words) bytes += w.toLatin1() + "\r\n";
+    return bytes;
+}
+
+// The draw that picks word `index` (from 0) of `count`.
+inline double drawFor(int index, int count) {
+    return (index + 0.5) / count;
+}
+
+// Distinct stand-ins for the four sound effects.
+inline const QByteArray kKlik("KLIK");
+inline const QByteArray kApplaus("APPLAUS");
+inline const QByteArray kLach("LACH");
+inline const QByteArray kAuw("AUW");
+
+// Fake services with a program folder holding the list, the sounds and the real eyes; the screen
+// is opened with open() and deleted with the fixture unless it unloaded itself.
+struct Game4Fixture {
+    fakes::FakeServices fx;
+    QPointer<game4::frmRaadwoord4> screen;
+    QStringList events;  // "play <sound>" and "box <text>", in order
+
+    explicit Game4Fixture(const std::optional<QByteArray>& list = wordList({"kasteel"}),
+                          bool withEyes = true) {
+        if (list) fx.paths.writeProgramFile("Data/G1woord1.dat", *list);
+        fx.paths.writeProgramFile("Geluid/cameraclick.wav", kKlik);
+        fx.paths.writeProgramFile("Geluid/applaus2.wav", kApplaus);
+        fx.paths.writeProgramFile("Geluid/lach.wav", kLach);
+        fx.paths.writeProgramFile("Geluid/auw.wav", kAuw);
+        if (withEyes) {
+            QFile eyes(QStringLiteral(RAADWOORD_BEELD2_DIR "/ogen.gif"));
+            if (eyes.open(QIODevice::ReadOnly))
+                fx.paths.writeProgramFile("Beeld2/ogen.gif", eyes.readAll());
+        }
+        fx.sound.onPlay = [this](const QByteArray& image) {
+            events << QStringLiteral("play ") + QString::fromLatin1(image);
+        };
+        fx.dialogs.onBox = [this](const ui::MessageBox& box) {
+            events << QStringLiteral("box ") + box.text;
+        };
+    }
+    ~Game4Fixture() { delete screen.data(); }
+
+    game4::frmRaadwoord4& open() {
+        screen = new game4::frmRaadwoord4(fx.services);
+        screen->showScreen();
+        return *screen;
+    }
+
+    // Opens the screen and starts the word the draw picks.
+    game4::frmRaadwoord4& start(double draw = 0) {
+        open();
+        newWord(draw);
+        return *screen;
+    }
+    void newWord(double draw = 0) {
+        fx.random.draws.push_back(draw);
+        screen->mnuStart->trigger();
+    }
+
+    // A key typed on the real keyboard, to whatever holds the focus.
+    void type(char key, bool autoRepeat = false) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : screen.data();
+        const QString text(QChar::fromLatin1(key));
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text, autoRepeat);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, text, autoRepeat);
+        QApplication::sendEvent(target, &release);
+    }
+    void typeAll(const char* keys) {
+        for (; *keys; ++keys) type(*keys);
+    }
+    void click(char letter) {
+        QTest::mouseClick(screen->cmdLetter.at(std::toupper(letter) - 'A'), Qt::LeftButton);
+    }
+
+    int clicks() const { return int(fx.sound.played.count(kKlik)); }
+    void wonTicks(int n) {
+        for (int i = 0; i < n; ++i) screen->tmrGewonnen_Timer();
+    }
+    void lostTicks(int n) {
+        for (int i = 0; i < n; ++i) screen->tmrVerloren_Timer();
+    }
+};
+
+}  // namespace game4test

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QStringList>
+#include <QtTest>
+
+#include "Fakes.h"
+#include "games/game7/frmRaadwoord7.h"
+#include "games/game7/frmRaadwoord7Niveau.h"
+#include "games/game7/frmScore2.h"
+
+namespace game7test {
+
+// The words of each level's list; the first is drawn by the draw 0.
+inline const QStringList kLijst1{"kameel", "olifant", "giraffe"};
+inline const QStringList kLijst2{"schildpad", "krokodil"};
+inline const QStringList kLijst3{"brandweerman", "sinterklaas"};
+
+inline QByteArray wordList(const QStringList& words) {
+    QByteArray bytes;
+    for (const QString& w : words) bytes += w.toLatin1() + "\r\n";
+    return bytes;
+}
+
+inline const QByteArray kYipee("YIPEE-geluid");
+inline const QByteArray kLach("LACH-geluid");
+
+// Fake services with a program folder holding the three lists and the two sounds. Every screen
+// left at the end is deleted with the fixture.
+struct Game7Fixture {
+    fakes::FakeServices fx;
+    QStringList events;  // "play <sound>" and "box <title>", in order
+
+    Game7Fixture() {
+        fx.paths.writeProgramFile("Data/G7woord1.dat", wordList(kLijst1));
+        fx.paths.writeProgramFile("Data/G7woord2.dat", wordList(kLijst2));
+        fx.paths.writeProgramFile("Data/G7woord3.dat", wordList(kLijst3));
+        fx.paths.writeProgramFile("Geluid/yipee.wav", kYipee);
+        fx.paths.writeProgramFile("Geluid/lach3.wav", kLach);
+        fx.sound.onPlay = [this](const QByteArray& image) {
+            events << QStringLiteral("play ") + QString::fromLatin1(image);
+        };
+        fx.dialogs.onBox = [this](const ui::MessageBox& box) {
+            events << QStringLiteral("box ") + box.title;
+        };
+    }
+    ~Game7Fixture() { deleteScreens(); }
+
+    static void deleteScreens() {
+        QList<QPointer<ui::Screen>> screens;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<ui::Screen*>(w)) screens << s;
+        for (const QPointer<ui::Screen>& s : screens) delete s.data();
+    }
+
+    // A level screen with its first round started on the word drawn by `draw`.
+    game7::frmRaadwoord7Niveau& play(int niveau, double draw = 0) {
+        auto* s = game7::toonNiveau(fx.services, niveau);
+        fx.random.draws = {draw};
+        s->cmdStarten_Click();
+        return *s;
+    }
+
+    static void type(game7::frmRaadwoord7Niveau& s, const QString& keys) {
+        for (QChar k : keys) QTest::keyClick(&s, k.toLatin1());
+    }
+    static void click(game7::frmRaadwoord7Niveau& s, QChar letter) {
+        QTest::mouseClick(s.cmdLetter.at(letter.toUpper().unicode() - u'A'), Qt::LeftButton);
+    }
+    static void ticks(game7::frmRaadwoord7Niveau& s, int n) {
+        for (int i = 0; i < n; ++i) s.tmrTijd_Timer();
+    }
+
+    QString sco() const {
+        QFile f(fx.paths.currentDirectory() + "/Raadwoord7.sco");
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString("<geen>");
+    }
+    void writeSco(const QByteArray& bytes) { fx.paths.writeCurrentFile("Raadwoord7.sco", bytes); }
+
+    // The visible screens other than the one given, by object name.
+    static QStringList shownScreens() {
+        QStringList names;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<ui::Screen*>(w) && w->isVisible()) names << w->objectName();
+        names.sort();
+        return names;
+    }
+    template <class T>
+    static T* shown() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<T*>(w); s && s->isVisible()) return s;
+        return nullptr;
+    }
+};
+
+inline QStringList visibleNames(const std::vector<ui::Image*>& images) {
+    QStringList names;
+    for (ui::Image* i : images)
+        if (i->isVisible()) names << i->objectName();
+    return names;
+}
+
+}  // namespace game7test

@@ -1,0 +1,235 @@
+#include <QtTest>
+
+#include "games/game7/Niveau.h"
+#include "games/game7/Punten.h"
+#include "games/game7/Ronde.h"
+
+using game7::Ronde;
+using Uitkomst = game7::Ronde::Uitkomst;
+
+Q_DECLARE_METATYPE(Uitkomst)
+
+class Game7RulesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pointsOfARound_data();
+    void pointsOfARound();
+    void pointsOverSeveralRounds_data();
+    void pointsOverSeveralRounds();
+    void pointsMessage();
+    void letterKeys_data();
+    void letterKeys();
+    void repeatedLetterCountsOnce();
+    void masksOfKameel();
+    void chancesRunOut();
+    void wordWithOtherCharacters();
+    void clockText_data();
+    void clockText();
+    void levelTable();
+};
+
+// One points step: the level, the outcome, the count of words found with this word counted,
+// the points before; the change and the points after.
+void Game7RulesTest::pointsOfARound_data() {
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<bool>("gewonnen");
+    QTest::addColumn<int>("aantal");
+    QTest::addColumn<int>("voor");
+    QTest::addColumn<int>("totaal");
+    QTest::addColumn<int>("na");
+    QTest::newRow("level 1 first word lost: -5 becomes 0") << 1 << false << 0 << 0 << -5 << 0;
+    QTest::newRow("level 1 word found") << 1 << true << 1 << 0 << 10 << 10;
+    QTest::newRow("level 1 tenth word found") << 1 << true << 10 << 90 << 60 << 150;
+    QTest::newRow("level 1 lost with count still 10") << 1 << false << 10 << 150 << 45 << 195;
+    QTest::newRow("level 1 eleventh word") << 1 << true << 11 << 195 << 10 << 205;
+    QTest::newRow("level 2 twentieth word") << 2 << true << 20 << 0 << 115 << 115;
+    QTest::newRow("level 2 thirtieth word") << 2 << true << 30 << 0 << 115 << 115;
+    QTest::newRow("level 2 lost, partly covered") << 2 << false << 3 << 3 << -5 << 0;
+    QTest::newRow("level 3 word lost") << 3 << false << 4 << 100 << -10 << 90;
+    QTest::newRow("level 3 fiftieth word") << 3 << true << 50 << 0 << 520 << 520;
+    QTest::newRow("level 3 seventieth word") << 3 << true << 70 << 0 << 520 << 520;
+    QTest::newRow("40 words: no milestone") << 1 << true << 40 << 0 << 10 << 10;
+    QTest::newRow("100 words") << 1 << true << 100 << 0 << 1010 << 1010;
+    QTest::newRow("1000 words") << 1 << true << 1000 << 0 << 1010 << 1010;
+    QTest::newRow("1100 words: no bonus above 1000") << 1 << true << 1100 << 0 << 10 << 10;
+    QTest::newRow("150 words") << 1 << true << 150 << 0 << 10 << 10;
+}
+
+void Game7RulesTest::pointsOfARound() {
+    QFETCH(int, niveau);
+    QFETCH(bool, gewonnen);
+    QFETCH(int, aantal);
+    QFETCH(int, voor);
+    QFETCH(int, totaal);
+    QFETCH(int, na);
+    const game7::PuntenStap stap =
+        game7::berekenPunten(game7::niveau(niveau), gewonnen, !gewonnen, aantal, voor);
+    QCOMPARE(stap.totaal, totaal);
+    QCOMPARE(stap.punten, na);
+    QCOMPARE(stap.gewonnen - stap.verloren + game7::mijlpaalBonus(aantal), totaal);
+}
+
+// Rounds in a row, "+" found and "-" lost; the points after each.
+void Game7RulesTest::pointsOverSeveralRounds_data() {
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<QString>("rondes");
+    QTest::addColumn<QList<int>>("punten");
+    QTest::newRow("level 3 never below 0") << 3 << "+---" << QList<int>{20, 10, 0, 0};
+    QTest::newRow("level 1 ten found, one lost, one found")
+        << 1 << "++++++++++-+" << QList<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 150, 195, 205};
+}
+
+void Game7RulesTest::pointsOverSeveralRounds() {
+    QFETCH(int, niveau);
+    QFETCH(QString, rondes);
+    QFETCH(QList<int>, punten);
+    int aantal = 0;
+    int stand = 0;
+    QList<int> gezien;
+    for (QChar r : rondes) {
+        const bool gewonnen = r == u'+';
+        if (gewonnen) ++aantal;
+        stand =
+            game7::berekenPunten(game7::niveau(niveau), gewonnen, !gewonnen, aantal, stand).punten;
+        gezien << stand;
+    }
+    QCOMPARE(gezien, punten);
+}
+
+void Game7RulesTest::pointsMessage() {
+    const QStringList regels = game7::puntenverdeling().split(QStringLiteral("\r\n"));
+    QCOMPARE(regels.first(), QString("Voor elk juist woord krijg je (naargelang je niveau) :"));
+    QCOMPARE(regels.last(), QString("Doe je best. Veel succes."));
+    QCOMPARE(regels.at(7), QString("Voor elk fout woord worden je punten  met 5 verminderd."));
+    QCOMPARE(
+        regels.at(13),
+        QString::fromUtf8("Voor 100 - 200 - 300 - \u2026 juiste woorden : 1.000 punten extra."));
+    QVERIFY(regels.at(4).isEmpty() && regels.at(9).isEmpty() && regels.at(14).isEmpty());
+    QVERIFY(!game7::puntenverdeling().endsWith(QStringLiteral("\r\n")));
+    QCOMPARE(game7::kPuntenTitel, QString("  DE PUNTENVERDELING OP HET SCOREBORD."));
+}
+
+void Game7RulesTest::letterKeys_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("index");
+    QTest::newRow("a") << int('a') << 0;
+    QTest::newRow("Z") << int('Z') << 25;
+    QTest::newRow("e") << int('e') << 4;
+    QTest::newRow("E") << int('E') << 4;
+    QTest::newRow("digit") << int('7') << -1;
+    QTest::newRow("blank") << int(' ') << -1;
+    QTest::newRow("full stop") << int('.') << -1;
+    QTest::newRow("@ before A") << int('@') << -1;
+    QTest::newRow("[ after Z") << int('[') << -1;
+    QTest::newRow("` before a") << int('`') << -1;
+    QTest::newRow("{ after z") << int('{') << -1;
+    QTest::newRow("e acute") << 0xE9 << -1;
+    QTest::newRow("Enter") << 13 << -1;
+}
+
+void Game7RulesTest::letterKeys() {
+    QFETCH(int, code);
+    QFETCH(int, index);
+    QCOMPARE(Ronde::letterIndex(code), index);
+}
+
+void Game7RulesTest::repeatedLetterCountsOnce() {
+    Ronde r;
+    r.begin(QStringLiteral("  kameel "), 4);
+    QCOMPARE(r.woord(), QString("KAMEEL"));
+    QCOMPARE(r.aantalLetters(), 5);
+    QCOMPARE(r.controleer(Ronde::letterIndex('e')), Uitkomst::Juist);
+    // "E" after "e": the same letter, ignored, no chance lost.
+    QCOMPARE(r.controleer(Ronde::letterIndex('E')), Uitkomst::Genegeerd);
+    QCOMPARE(r.controleer(Ronde::letterIndex('x')), Uitkomst::Fout);
+    QCOMPARE(r.controleer(Ronde::letterIndex('X')), Uitkomst::Genegeerd);
+    QCOMPARE(r.kansen(), 3);
+    QCOMPARE(r.aantalGevonden(), 1);
+    QCOMPARE(r.controleer(-1), Uitkomst::Genegeerd);
+    for (char c : {'k', 'a', 'm'}) QCOMPARE(r.controleer(Ronde::letterIndex(c)), Uitkomst::Juist);
+    QCOMPARE(r.controleer(Ronde::letterIndex('l')), Uitkomst::Gewonnen);
+    QVERIFY(!r.bezig());
+    // Nothing counts once the round is over.
+    QCOMPARE(r.controleer(Ronde::letterIndex('q')), Uitkomst::Genegeerd);
+    QCOMPARE(r.kansen(), 3);
+}
+
+void Game7RulesTest::masksOfKameel() {
+    Ronde r;
+    r.begin(QStringLiteral("kameel"), 4);
+    QCOMPARE(r.masker(), QString(" -  -  -  -  -  - "));
+    r.controleer(Ronde::letterIndex('a'));
+    QCOMPARE(r.masker(), QString(" - A -  -  -  - "));
+    Ronde e;
+    e.begin(QStringLiteral("kameel"), 4);
+    e.controleer(Ronde::letterIndex('e'));
+    QCOMPARE(e.masker(), QString(" -  -  - EE - "));
+    for (char c : {'k', 'm', 'l'}) e.controleer(Ronde::letterIndex(c));
+    QCOMPARE(e.masker(), QString("K - MEEL"));
+}
+
+void Game7RulesTest::chancesRunOut() {
+    Ronde r;
+    r.begin(QStringLiteral("olifant"), 4);
+    QCOMPARE(r.controleer(Ronde::letterIndex('b')), Uitkomst::Fout);
+    QCOMPARE(r.controleer(Ronde::letterIndex('c')), Uitkomst::Fout);
+    QCOMPARE(r.controleer(Ronde::letterIndex('d')), Uitkomst::Fout);
+    QCOMPARE(r.kansen(), 1);
+    QCOMPARE(r.controleer(Ronde::letterIndex('o')), Uitkomst::Juist);
+    QCOMPARE(r.controleer(Ronde::letterIndex('e')), Uitkomst::Verloren);
+    QCOMPARE(r.kansen(), 0);
+    QVERIFY(!r.bezig());
+    // A new round forgets the letters tried.
+    r.begin(QStringLiteral("olifant"), 4);
+    QCOMPARE(r.controleer(Ronde::letterIndex('b')), Uitkomst::Fout);
+    QCOMPARE(r.kansen(), 3);
+}
+
+// Only A to Z are letters to find; anything else stays hidden and is not waited for.
+void Game7RulesTest::wordWithOtherCharacters() {
+    Ronde r;
+    r.begin(QStringLiteral("ski-pak"), 4);
+    QCOMPARE(r.aantalLetters(), 5);
+    for (char c : {'s', 'k', 'i', 'p'}) r.controleer(Ronde::letterIndex(c));
+    QCOMPARE(r.controleer(Ronde::letterIndex('a')), Uitkomst::Gewonnen);
+    QCOMPARE(r.masker(), QString("SKI - PAK"));
+}
+
+void Game7RulesTest::clockText_data() {
+    QTest::addColumn<int>("tikken");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<bool>("voorbij");
+    QTest::newRow("start") << 0 << "De tijd : 00:00" << false;
+    QTest::newRow("seven seconds") << 7 << "De tijd : 00:07" << false;
+    QTest::newRow("last second") << 59 << "De tijd : 00:59" << false;
+    QTest::newRow("the minute") << 60 << "De tijd : 01:00" << true;
+}
+
+void Game7RulesTest::clockText() {
+    QFETCH(int, tikken);
+    QFETCH(QString, tekst);
+    QFETCH(bool, voorbij);
+    game7::RondeKlok klok;
+    bool laatste = false;
+    for (int i = 0; i < tikken; ++i) laatste = klok.tik();
+    QCOMPARE(klok.tekst(), tekst);
+    QCOMPARE(laatste, voorbij);
+    klok.reset();
+    QCOMPARE(klok.tekst(), QString("De tijd : 00:00"));
+}
+
+void Game7RulesTest::levelTable() {
+    for (int n = game7::kEersteNiveau; n <= game7::kLaatsteNiveau; ++n) {
+        const game7::Niveau& v = game7::niveau(n);
+        QCOMPARE(v.nummer, n);
+        QCOMPARE(v.figuur.size(), v.kansen);
+        QCOMPARE(v.stroppen(), v.kansen - 1);
+    }
+    QCOMPARE(game7::niveau(1).figuur.last(), QString("mann01.gif"));
+    QCOMPARE(game7::niveau(2).figuur.at(3), QString("mann02.gif"));
+    QCOMPARE(game7::niveau(3).figuur.first(), QString("man09.gif"));
+    QCOMPARE(game7::niveau(9).nummer, 1);
+}
+
+QTEST_GUILESS_MAIN(Game7RulesTest)
+#include "tst_game7_rules.moc"

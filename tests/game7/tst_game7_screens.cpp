@@ -1,0 +1,128 @@
+#include <QMenu>
+#include <QMenuBar>
+
+#include "Game7Fixture.h"
+
+using namespace game7test;
+
+class Game7ScreensTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { Game7Fixture::deleteScreens(); }
+    void chooserBlinksAndOffersThreeLevels();
+    void chooserOpensALevelAndCloses_data();
+    void chooserOpensALevelAndCloses();
+    void chooserAfsluitenShowsTheMenu();
+    void scoresDuringARoundKeepTheScreenRunningBehindTheTable();
+    void scoresAtLevelTwoThenSluitenThenLevelTwoAgain();
+};
+
+void Game7ScreensTest::chooserBlinksAndOffersThreeLevels() {
+    Game7Fixture f;
+    auto* k = game7::toonKiezer(f.fx.services);
+    QCOMPARE(k->windowTitle(), QString("   RAADWOORD 7"));
+    QVERIFY(k->imgGalgje->isVisible());
+    QCOMPARE(ui::twips(k->imgGalgje), QRect(-120, 0, 12015, 8415));
+    QCOMPARE(k->lblMenu->caption(), QString("Maak je keuze bij 'Nieuw woord' in het menu."));
+    QCOMPARE(ui::twips(k->lblMenu).topLeft(), QPoint(3960, 5400));
+    QCOMPARE(k->lblMenu->foreColor(), QColor(0x00, 0xFF, 0x00));
+    QVERIFY(k->Timer1->isEnabled());
+    k->Timer1_Timer();
+    QCOMPARE(k->lblMenu->foreColor(), QColor(0xFF, 0xFF, 0x00));
+    k->Timer1_Timer();
+    QCOMPARE(k->lblMenu->foreColor(), QColor(0x00, 0xFF, 0x00));
+
+    QMenu* menu = k->menuBar()->actions().first()->menu();
+    QCOMPARE(menu->title(), QString("Menu : RAADWOORD gebruiken"));
+    QStringList items;
+    for (QAction* a : menu->actions()) items << (a->isSeparator() ? "-" : a->text());
+    QCOMPARE(items, QStringList({"Nieuw woord", "Opnieuw beginnen", "-", "Muziek aan / uit", "-",
+                                 "Afsluiten"}));
+    QStringList niveaus;
+    for (QAction* a : k->mnuNieuw->menu()->actions()) niveaus << a->text();
+    QCOMPARE(niveaus,
+             QStringList({"niveau 1 = met 7 of 8 letters", "niveau 2 = met 9 of 10 letters",
+                          "niveau 3 = met 11 of 12 letters"}));
+    // "Opnieuw beginnen" is there but does nothing.
+    QVERIFY(!k->mnuOpnieuw->isEnabled());
+    k->mnuOpnieuw->trigger();
+    QCOMPARE(Game7Fixture::shownScreens(), QStringList{"frmRaadwoord7"});
+    k->mnuMuziek->trigger();
+    QCOMPARE(f.fx.menu.musicToggles, 1);
+}
+
+void Game7ScreensTest::chooserOpensALevelAndCloses_data() {
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<QString>("scherm");
+    QTest::newRow("1") << 1 << "frmRaadwoord7a";
+    QTest::newRow("2") << 2 << "frmRaadwoord7b";
+    QTest::newRow("3") << 3 << "frmRaadwoord7c";
+}
+
+void Game7ScreensTest::chooserOpensALevelAndCloses() {
+    QFETCH(int, niveau);
+    QFETCH(QString, scherm);
+    Game7Fixture f;
+    auto* k = game7::toonKiezer(f.fx.services);
+    QPointer<game7::frmRaadwoord7> kiezer(k);
+    QAction* items[] = {k->mnuNiveau1, k->mnuNiveau2, k->mnuNiveau3};
+    items[niveau - 1]->trigger();
+    QCOMPARE(Game7Fixture::shownScreens(), QStringList{scherm});
+    auto* s = Game7Fixture::shown<game7::frmRaadwoord7Niveau>();
+    QCOMPARE(s->niveau().nummer, niveau);
+    QCOMPARE(s->lblNiveau->caption(), QString::number(niveau));
+    QVERIFY(!kiezer || !kiezer->Timer1->isRunning());
+}
+
+void Game7ScreensTest::chooserAfsluitenShowsTheMenu() {
+    Game7Fixture f;
+    auto* k = game7::toonKiezer(f.fx.services);
+    k->mnuSluiten->trigger();
+    QCOMPARE(f.fx.menu.shown, 1);
+    QCOMPARE(Game7Fixture::shownScreens(), QStringList());
+}
+
+void Game7ScreensTest::scoresDuringARoundKeepTheScreenRunningBehindTheTable() {
+    Game7Fixture f;
+    auto& s = f.play(1, 0.4);
+    Game7Fixture::type(s, "ox");
+    Game7Fixture::ticks(s, 30);
+    s.mnuScores->trigger();
+    QCOMPARE(Game7Fixture::shownScreens(), QStringList{"frmScore2"});
+    auto* tabel = Game7Fixture::shown<game7::frmScore2>();
+    QCOMPARE(tabel->txtSluiten, 0);
+    QVERIFY(s.tmrTijd->isRunning());
+    // The minute runs out behind the table: the word is lost there, with its sound and points.
+    Game7Fixture::ticks(s, 30);
+    QCOMPARE(f.fx.sound.played, QList<QByteArray>{kLach});
+    QCOMPARE(s.lblAantalVerloren->caption(), QString("1"));
+    QCOMPARE(s.laatstePunten().totaal, -5);
+    QVERIFY(!s.isVisible());
+    QCOMPARE(Game7Fixture::shownScreens(), QStringList{"frmScore2"});
+}
+
+void Game7ScreensTest::scoresAtLevelTwoThenSluitenThenLevelTwoAgain() {
+    Game7Fixture f;
+    auto& s = f.play(2);  // schildpad
+    QPointer<game7::frmRaadwoord7Niveau> niveau2(&s);
+    Game7Fixture::type(s, "sx");
+    Game7Fixture::ticks(s, 12);
+    s.mnuScores_Click();
+    Game7Fixture::shown<game7::frmScore2>()->cmdSluiten->click();
+    QCOMPARE(Game7Fixture::shownScreens(), QStringList{"frmRaadwoord7"});
+    QVERIFY(niveau2 && !niveau2->isVisible());
+    Game7Fixture::shown<game7::frmRaadwoord7>()->mnuNiveau2->trigger();
+    QCOMPARE(Game7Fixture::shownScreens(), QStringList{"frmRaadwoord7b"});
+    QCOMPARE(Game7Fixture::shown<game7::frmRaadwoord7Niveau>(), niveau2.data());
+    QCOMPARE(s.lblWoord->caption(), "S" + QString(" - ").repeated(8));
+    QCOMPARE(s.lblKansen->caption(), QString("4"));
+    QCOMPARE(s.txtTijd->text(), QString("De tijd : 00:12"));
+    QVERIFY(s.ronde().bezig());
+    // Another level is loaded afresh beside it.
+    auto* niveau1 = game7::toonNiveau(f.fx.services, 1);
+    QVERIFY(niveau1 != niveau2.data());
+    QCOMPARE(niveau1->lblPunten->caption(), QString("0"));
+}
+
+QTEST_MAIN(Game7ScreensTest)
+#include "tst_game7_screens.moc"
