@@ -266,146 +266,153 @@ std::vector<Tone> spookyLaugh() {
                          .volume = 0.08,
                          .attack = 0.01,
                          .release = 0.02});
-        tones.push_back({
-            .start = at + 0.02, .length = 0.13, .fromHz = semitone(steps[i]),
-            .toHz = semitone(steps[i] - 1), .wave = Wave::Saw, .volume = 0.7, .attack = 0.015,
-            .release = 0.05, .vibratoHz = 9, .vibratoCents = 40, .brightness = 0.55,
-            // "Jippie!": a slide whistle whooping up, then a sparkle on top.
-                std::vector<Tone> whoop() {
-                std::vector<Tone> tones;
-                tones.push_back({.start = 0.0,
-                                 .length = 0.32,
-                                 .fromHz = 520,
-                                 .toHz = 1560,
-                                 .wave = Wave::Triangle,
-                                 .volume = 0.6,
-                                 .attack = 0.02,
-                                 .release = 0.06,
-                                 .vibratoHz = 9,
-                                 .vibratoCents = 18});
-                const double sparkle[] = {27, 31, 34, 39};  // C7 E7 G7 C8
-                for (int i = 0; i < 4; ++i)
-                    tones.push_back({.start = 0.3 + i * 0.06,
-                                     .length = 0.3,
-                                     .fromHz = semitone(sparkle[i]),
-                                     .wave = Wave::Sine,
-                                     .volume = 0.22,
-                                     .attack = 0.003,
-                                     .release = 0.1,
-                                     .decay = 9});
-                return tones;
-            }
-
-            // A comic laugh: "ha-ha-ha-ha-ha", each "ha" a breath and a wah, tumbling down in
-            // pitch.
-            std::vector<Tone> laugh() {
-                std::vector<Tone> tones;
-                constexpr int kHas = 6;
-                for (int i = 0; i < kHas; ++i) {
-                    const double at = i * 0.17;
-                    const double pitch = semitone(5 - i * 1.6);  // from D5 downwards
-                    tones.push_back({.start = at,
-                                     .length = 0.05,
-                                     .wave = Wave::Noise,
-                                     .volume = 0.12,
-                                     .attack = 0.005,
-                                     .release = 0.03});
-                    tones.push_back({.start = at + 0.02,
-                                     .length = 0.13,
-                                     .fromHz = pitch * 1.04,
-                                     .toHz = pitch * 0.94,
-                                     .wave = Wave::Saw,
-                                     .volume = 0.75,
-                                     .attack = 0.012,
-                                     .release = 0.04,
-                                     .brightness = 0.6,
-                                     .wah = true});
-                }
-                return tones;
-            }
-
-            // A cartoon bump before the "Au!".
-            std::vector<Tone> bump() {
-                return {{.start = 0,
-                         .length = 0.16,
-                         .fromHz = 260,
-                         .toHz = 110,
-                         .wave = Wave::Triangle,
-                         .volume = 0.8,
-                         .attack = 0.002,
+        tones.push_back({.start = at + 0.02,
+                         .length = 0.13,
+                         .fromHz = semitone(steps[i]),
+                         .toHz = semitone(steps[i] - 1),
+                         .wave = Wave::Saw,
+                         .volume = 0.7,
+                         .attack = 0.015,
                          .release = 0.05,
-                         .decay = 14}};
-            }
+                         .vibratoHz = 9,
+                         .vibratoCents = 40,
+                         .brightness = 0.55,
+                         .wah = true});
+    }
+    return tones;
+}
 
-            // A camera's shutter: the blades opening and closing, two short rasps with a bright
-            // tick at the front of each; short, because it sounds on every key.
-            std::vector<Tone> cameraClick() {
-                std::vector<Tone> tones;
-                // After the 5 ms fade-in, so the first tick is heard whole.
-                for (auto [at, volume] : {std::pair{0.008, 0.9}, {0.06, 0.7}}) {
-                    tones.push_back({.start = at,
-                                     .length = 0.042,
-                                     .wave = Wave::Noise,
-                                     .volume = volume,
-                                     .attack = 0.002,
-                                     .release = 0.012,
-                                     .decay = 18});
-                    tones.push_back({.start = at,
-                                     .length = 0.025,
-                                     .fromHz = 2400,
-                                     .toHz = 1700,
-                                     .wave = Wave::Sine,
-                                     .volume = volume * 0.4,
-                                     .attack = 0.001,
-                                     .release = 0.01,
-                                     .decay = 60});
-                }
-                return tones;
-            }
+// A cartoon bump before the "Au!".
+std::vector<Tone> bump() {
+    return {{.start = 0,
+             .length = 0.16,
+             .fromHz = 260,
+             .toHz = 110,
+             .wave = Wave::Triangle,
+             .volume = 0.8,
+             .attack = 0.002,
+             .release = 0.05,
+             .decay = 14}};
+}
+
+// A camera's shutter: the blades opening and closing, two short rasps with a bright tick at
+// the front of each; short, because it sounds on every key.
+std::vector<Tone> cameraClick() {
+    std::vector<Tone> tones;
+    // After the 5 ms fade-in, so the first tick is heard whole.
+    for (auto [at, volume] : {std::pair{0.008, 0.9}, {0.06, 0.7}}) {
+        tones.push_back({.start = at,
+                         .length = 0.042,
+                         .wave = Wave::Noise,
+                         .volume = volume,
+                         .attack = 0.002,
+                         .release = 0.012,
+                         .decay = 18});
+        tones.push_back({.start = at,
+                         .length = 0.025,
+                         .fromHz = 2400,
+                         .toHz = 1700,
+                         .wave = Wave::Sine,
+                         .volume = volume * 0.4,
+                         .attack = 0.001,
+                         .release = 0.01,
+                         .decay = 60});
+    }
+    return tones;
+}
+
+// "Jippie!": a slide whistle whooping up, then a sparkle on top.
+std::vector<Tone> whoop() {
+    std::vector<Tone> tones;
+    tones.push_back({.start = 0.0,
+                     .length = 0.32,
+                     .fromHz = 520,
+                     .toHz = 1560,
+                     .wave = Wave::Triangle,
+                     .volume = 0.6,
+                     .attack = 0.02,
+                     .release = 0.06,
+                     .vibratoHz = 9,
+                     .vibratoCents = 18});
+    const double sparkle[] = {27, 31, 34, 39};  // C7 E7 G7 C8
+    for (int i = 0; i < 4; ++i)
+        tones.push_back({.start = 0.3 + i * 0.06,
+                         .length = 0.3,
+                         .fromHz = semitone(sparkle[i]),
+                         .wave = Wave::Sine,
+                         .volume = 0.22,
+                         .attack = 0.003,
+                         .release = 0.1,
+                         .decay = 9});
+    return tones;
+}
+
+// A comic laugh: "ha-ha-ha-ha-ha", each "ha" a breath and a wah, tumbling down in pitch.
+std::vector<Tone> laugh() {
+    std::vector<Tone> tones;
+    constexpr int kHas = 6;
+    for (int i = 0; i < kHas; ++i) {
+        const double at = i * 0.17;
+        const double pitch = semitone(5 - i * 1.6);  // from D5 downwards
+        tones.push_back({.start = at,
+                         .length = 0.05,
+                         .wave = Wave::Noise,
+                         .volume = 0.12,
+                         .attack = 0.005,
+                         .release = 0.03});
+        tones.push_back({.start = at + 0.02,
+                         .length = 0.13,
+                         .fromHz = pitch * 1.04,
+                         .toHz = pitch * 0.94,
+                         .wave = Wave::Saw,
+                         .volume = 0.75,
+                         .attack = 0.012,
+                         .release = 0.04,
+                         .brightness = 0.6,
+                         .wah = true});
+    }
+    return tones;
+}
 
 }  // namespace
 
 const std::vector<Effect>& effects() {
-            static const std::vector<Effect> table{
-                {.fileName = "goed.wav",
-                 .seconds = 0.84,
-                 .tones = cheer(),
-                 .speech = "Goed zo!",
-                 .speechAt = 0.8},
-                {.fileName = "fout.wav", .seconds = 1.5, .tones = disappointment()},
-                {.fileName = "alarm.wav", .seconds = 1.42, .tones = alarmBell()},
-                {.fileName = "yahoo.wav",
-                 .seconds = 1.0,
-                 .tones = joepieJingle(),
-                 .speech = "Joepie!",
-                 .speechAt = 0.05},
-                {.fileName = "kreet.wav",
-                 .seconds = 1.05,
-                 .tones = comicCry(),
-                 .speech = "Oei!",
-                 .speechAt = 0.05},
-                {.fileName = "toon.wav", .seconds = 1.15, .tones = jingle()},
-                {.fileName = "uhoh.wav",
-                 .seconds = 0.85,
-                 .tones = uhOh(),
-                 .speech = "oh, oh",
-                 .speechAt = 0.0},
-                {.fileName = "applaus2.wav", .seconds = 1.75, .tones = applause()},
-                {.fileName = "lach.wav", .seconds = 1.3, .tones = spookyLaugh()},
-                {.fileName = "auw.wav",
-                 .seconds = 0.2,
-                 .tones = bump(),
-                 .speech = "Au!",
-                 .speechAt = 0.1},
-                {.fileName = "cameraclick.wav", .seconds = 0.11, .tones = cameraClick()},
-                {.fileName = "yipee.wav",
-                 .seconds = 0.6,
-                 .tones = whoop(),
-                 .speech = "jippie!",
-                 .speechAt = 0.45},
-                {.fileName = "lach3.wav", .seconds = 1.15, .tones = laugh()},
-            };
-            return table;
+    static const std::vector<Effect> table{
+        {.fileName = "goed.wav",
+         .seconds = 0.84,
+         .tones = cheer(),
+         .speech = "Goed zo!",
+         .speechAt = 0.8},
+        {.fileName = "fout.wav", .seconds = 1.5, .tones = disappointment()},
+        {.fileName = "alarm.wav", .seconds = 1.42, .tones = alarmBell()},
+        {.fileName = "yahoo.wav",
+         .seconds = 1.0,
+         .tones = joepieJingle(),
+         .speech = "Joepie!",
+         .speechAt = 0.05},
+        {.fileName = "kreet.wav",
+         .seconds = 1.05,
+         .tones = comicCry(),
+         .speech = "Oei!",
+         .speechAt = 0.05},
+        {.fileName = "toon.wav", .seconds = 1.15, .tones = jingle()},
+        {.fileName = "uhoh.wav",
+         .seconds = 0.85,
+         .tones = uhOh(),
+         .speech = "oh, oh",
+         .speechAt = 0.0},
+        {.fileName = "applaus2.wav", .seconds = 1.75, .tones = applause()},
+        {.fileName = "lach.wav", .seconds = 1.3, .tones = spookyLaugh()},
+        {.fileName = "auw.wav", .seconds = 0.2, .tones = bump(), .speech = "Au!", .speechAt = 0.1},
+        {.fileName = "cameraclick.wav", .seconds = 0.11, .tones = cameraClick()},
+        {.fileName = "yipee.wav",
+         .seconds = 0.6,
+         .tones = whoop(),
+         .speech = "jippie!",
+         .speechAt = 0.45},
+        {.fileName = "lach3.wav", .seconds = 1.15, .tones = laugh()},
+    };
+    return table;
 }
 
-    }  // namespace sounds
+}  // namespace sounds
