@@ -52,13 +52,6 @@ const std::vector<Picture>& beeldPictures() {
         {"smiley3e.gif", {585, 675}, Format::Gif, kTransparent, drawSmiley3e},
         {"smiley3f.gif", {585, 675}, Format::Gif, kTransparent, drawSmiley3f},
         {"smiley3g.gif", {585, 675}, Format::Gif, kTransparent, drawSmiley3g},
-    };
-    return pictures;
-}
-
-const std::vector<Picture>& storedPictures() {
-    static const std::vector<Picture> pictures{
-        {"tekst.png", {1725, 780}, Format::Png, kFlat, drawSpeechBubble},
         {"Galgje11.jpg", {12015, 8415}, Format::Jpeg, kFlat, drawChooser7},
         {"Galgje12.jpg", {6150, 8400}, Format::Jpeg, kFlat, drawLevelWaiting7},
         {"hout4.gif", {855, 8295}, Format::Gif, kTransparent, drawPost7},
@@ -92,6 +85,13 @@ const std::vector<Picture>& storedPictures() {
          [](QPainter& p) { drawFigure7(p, 6, true); }},
         {"man01.gif", kFiguur3, Format::Gif, kTransparent,
          [](QPainter& p) { drawFigure7(p, 7, true); }},
+    };
+    return pictures;
+}
+
+const std::vector<Picture>& storedPictures() {
+    static const std::vector<Picture> pictures{
+        {"tekst.png", {1725, 780}, Format::Png, kFlat, drawSpeechBubble},
     };
     return pictures;
 }
