@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -112,6 +113,23 @@ void moveTwips(QWidget* w, int left, int top) {
 
 QRect twips(const QWidget* w) {
     return w->property(kTwipsProperty).toRect();
+}
+
+int widthTwips(const QWidget* w) {
+    const auto* label = qobject_cast<const QLabel*>(w);
+    const QVariant font = w->property(kFontProperty);
+    if (!label || !w->property(kAutoSizeProperty).toBool() || !font.isValid())
+        return twips(w).width();
+    const auto spec = font.value<FontSpec>();
+    QFont f(spec.family);
+    f.setBold(spec.bold);
+    f.setItalic(spec.italic);
+    f.setUnderline(spec.underline);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.points * 20.0 / kTwipsPerPixel))));
+    double widest = 0;
+    for (const QString& line : label->text().split(QLatin1Char('\n')))
+        widest = std::max(widest, QFontMetricsF(f).horizontalAdvance(line));
+    return static_cast<int>(std::lround(widest * kTwipsPerPixel));
 }
 
 void setFont(QWidget* w, const FontSpec& font) {

@@ -24,6 +24,9 @@ void setTwips(QWidget* w, const QRect& twips);
 void setTwips(QWidget* w, int left, int top, int width, int height);
 void moveTwips(QWidget* w, int left, int top);
 QRect twips(const QWidget* w);
+// The width a control takes on the design canvas. A label that sizes itself to its text is
+// measured with its font at scale 1, so the answer does not depend on the window's size.
+int widthTwips(const QWidget* w);
 
 void setFont(QWidget* w, const FontSpec& font);
 

@@ -43,6 +43,8 @@ private slots:
     void quotedItemMayHoldComma();
     void linesKeepCommasAndQuotes();
     void hyphenAndApostropheWordsAreSpelledByParts();
+    void proverbRulesCountLetters_data();
+    void proverbRulesCountLetters();
     void keyboardGameList_data();
     void keyboardGameList();
     void bannedPatternMatches_data();
@@ -177,6 +179,53 @@ void TestWordCheck::hyphenAndApostropheWordsAreSpelledByParts() {
     const CheckResult wrong = checkWordList("zee-eegl\r\n", rules, fixtureDictionary());
     QCOMPARE(wrong.failures.size(), 1);
     QVERIFY(wrong.failures.first().message.contains("'zee-eegl'"));
+}
+
+void TestWordCheck::proverbRulesCountLetters_data() {
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("failure");  // empty: the line itself is sound
+
+    // 30 letters exactly, with blanks and a hyphen that do not count.
+    const QByteArray thirty("olifant giraffe-olifant eerst komt\r\n");
+    QTest::newRow("easy at the limit") << "game5-level1" << thirty << "";
+    QTest::newRow("easy too long")
+        << "game5-level1" << QByteArray("olifant fietsen giraffe olifant het\r\n")
+        << "31 letters, expected at most 30";
+    QTest::newRow("hard too short")
+        << "game5-level2" << thirty << "30 letters, expected at least 31";
+    QTest::newRow("hard quoted with comma")
+        << "game5-level2" << QByteArray("\"olifant fietsen, giraffe olifant konijn\"\r\n") << "";
+    QTest::newRow("unquoted comma")
+        << "game5-level1" << QByteArray("wie het eerst komt, het eerst maalt\r\n")
+        << "comma splits";
+    QTest::newRow("apostrophe") << "game5-level1" << QByteArray("auto's olifant\r\n")
+                                << "character ''' (U+0027)";
+    QTest::newRow("full stop") << "game5-level1" << QByteArray("olifant fietsen.\r\n")
+                               << "character '.' (U+002E)";
+    QTest::newRow("capital") << "game5-level1" << QByteArray("Wie het eerst komt\r\n")
+                             << "character 'W' (U+0057)";
+}
+
+void TestWordCheck::proverbRulesCountLetters() {
+    QFETCH(QString, rules);
+    QFETCH(QByteArray, line);
+    QFETCH(QString, failure);
+    const auto named = namedRules(rules);
+    QVERIFY(named);
+
+    const CheckResult result = checkWordList(line, *named, fixtureDictionary());
+    Failures onLine;
+    for (const Failure& f : result.failures)
+        if (f.line == 1) onLine << f;
+    if (failure.isEmpty()) {
+        QVERIFY2(onLine.isEmpty(), qPrintable(describe(onLine)));
+    } else {
+        QCOMPARE(onLine.size(), 1);
+        QVERIFY2(onLine.first().message.contains(failure), qPrintable(describe(onLine)));
+    }
+    // A proverb list holds exactly 135 items.
+    QCOMPARE(result.failures.last().message, QString("1 entries, expected at least 135"));
 }
 
 // Game 3's list: capitals, two words one blank apart, at most 12 characters and 500 words.

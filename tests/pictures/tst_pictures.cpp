@@ -189,6 +189,99 @@ private slots:
         QVERIFY2(worst >= 3.0, qPrintable(QString::number(worst)));
     }
 
+    void game5PicturesReadBack_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("transparent");
+        QTest::newRow("game 5 opening")
+            << "Galgje8.jpg" << QByteArray("jpeg") << drawnSize(12015, 8415) << false;
+        QTest::newRow("game 5 board")
+            << "Galgje7.gif" << QByteArray("gif") << drawnSize(7185, 8055) << false;
+        for (int n = 0; n <= 1; ++n)
+            QTest::newRow(qPrintable(QStringLiteral("gallows %1").arg(n)))
+                << QStringLiteral("galg%1.gif").arg(n) << QByteArray("gif") << drawnSize(4140, 5595)
+                << true;
+        for (int n = 2; n <= 7; ++n)
+            QTest::newRow(qPrintable(QStringLiteral("stage %1").arg(n)))
+                << QStringLiteral("galg%1.gif").arg(n) << QByteArray("gif") << drawnSize(1260, 3000)
+                << true;
+        QTest::newRow("fire place")
+            << "galg8.gif" << QByteArray("gif") << drawnSize(1815, 555) << true;
+        QTest::newRow("ghost") << "geest.gif" << QByteArray("gif") << drawnSize(4020, 2730) << true;
+        QTest::newRow("flower row")
+            << "bloemen2.gif" << QByteArray("gif") << drawnSize(3975, 1035) << true;
+        QTest::newRow("flower strip")
+            << "bloemen3.gif" << QByteArray("gif") << drawnSize(4260, 435) << true;
+        QTest::newRow("skull") << "schedel.gif" << QByteArray("gif") << drawnSize(975, 1155)
+                               << true;
+        QTest::newRow("party skull")
+            << "schedel2.gif" << QByteArray("gif") << drawnSize(1335, 1155) << true;
+    }
+    void game5PicturesReadBack() { readsBackAtItsSize(); }
+
+    // Game 5 shows galg0.gif and galg1.gif stretched at (240, 240), the stages galg2.gif ..
+    // galg7.gif at their own size from (3120, 1080), galg8.gif stretched at (2640, 5280), and the
+    // fire at (2880, 4080) .. (4215, 5535): the rope meets the head, the parts meet each other,
+    // and nothing but the stones stands where the fire burns.
+    void game5StagesMeetTheGallows_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QPoint>("screen");
+        QTest::addColumn<bool>("opaque");
+        QTest::newRow("rope above the head") << "galg1.gif" << QPoint(3750, 1000) << true;
+        QTest::newRow("no rope before the first wrong letter")
+            << "galg0.gif" << QPoint(3750, 1000) << false;
+        QTest::newRow("post from the start") << "galg0.gif" << QPoint(1150, 3000) << true;
+        QTest::newRow("ring at the rope's end") << "galg2.gif" << QPoint(3750, 1230) << true;
+        QTest::newRow("face") << "galg2.gif" << QPoint(3750, 1540) << true;
+        QTest::newRow("body under the chin") << "galg3.gif" << QPoint(3750, 1900) << true;
+        QTest::newRow("left hand") << "galg4.gif" << QPoint(3230, 2760) << true;
+        QTest::newRow("right hand") << "galg5.gif" << QPoint(4270, 2760) << true;
+        QTest::newRow("left leg at the hip") << "galg6.gif" << QPoint(3620, 2900) << true;
+        QTest::newRow("right shoe") << "galg7.gif" << QPoint(3970, 3800) << true;
+        for (const char* file : {"galg0.gif", "galg1.gif"})
+            QTest::newRow(qPrintable(QStringLiteral("fire free in %1").arg(file)))
+                << file << QPoint(3550, 4800) << false;
+        QTest::newRow("fire free above the stones") << "galg8.gif" << QPoint(3550, 5450) << false;
+        QTest::newRow("stones under the fire") << "galg8.gif" << QPoint(3530, 5610) << true;
+    }
+
+    void game5StagesMeetTheGallows() {
+        QFETCH(QString, file);
+        QFETCH(QPoint, screen);
+        QFETCH(bool, opaque);
+        const QImage image(beeld(file));
+        QVERIFY(!image.isNull());
+        QPoint corner(3120, 1080);  // a stage, at its own size: 7.5 twips a pixel
+        QSizeF twips(image.width() * 7.5, image.height() * 7.5);
+        if (file == "galg0.gif" || file == "galg1.gif") {
+            corner = {240, 240};
+            twips = {4140, 5595};
+        } else if (file == "galg8.gif") {
+            corner = {2640, 5280};
+            twips = {1815, 555};
+        }
+        const QPoint at(int((screen.x() - corner.x()) * image.width() / twips.width()),
+                        int((screen.y() - corner.y()) * image.height() / twips.height()));
+        QVERIFY(image.rect().contains(at));
+        QCOMPARE(qAlpha(image.pixel(at)) == 255, opaque);
+    }
+
+    // Game 5's prompt blinks yellow and pink over the opening picture at (360, 1200).
+    void game5PromptStaysReadable() {
+        const QImage image(beeld("Galgje8.jpg"));
+        QVERIFY(!image.isNull());
+        const double toPixel = image.width() / 12015.0;
+        double worst = 100;
+        for (int y = 1200; y < 1200 + 855; y += 15)
+            for (int x = 360; x < 360 + 10455; x += 15) {
+                const QColor behind = image.pixelColor(int(x * toPixel), int(y * toPixel));
+                for (const QColor text : {QColor(0xFF, 0xFF, 0x00), QColor(0xFF, 0xC0, 0xFF)})
+                    worst = std::min(worst, contrast(behind, text));
+            }
+        QVERIFY2(worst >= 3.0, qPrintable(QString::number(worst)));
+    }
+
     void readsBackAtItsSize() {
         QFETCH(QString, file);
         QFETCH(QByteArray, format);

@@ -54,6 +54,8 @@ private slots:
         QTest::newRow("game 3 lost") << "kreet.wav" << 0.3 << 2.0;
         QTest::newRow("game 2 won") << "toon.wav" << 0.3 << 2.0;
         QTest::newRow("game 2 lost") << "uhoh.wav" << 0.3 << 2.0;
+        QTest::newRow("game 5 found") << "hallelujah.wav" << 0.3 << 2.0;
+        QTest::newRow("game 5 lost") << "sorry.wav" << 0.3 << 2.0;
         QTest::newRow("game 4 applause") << "applaus2.wav" << 0.3 << 2.0;
         QTest::newRow("game 4 laugh") << "lach.wav" << 0.3 << 2.0;
         QTest::newRow("game 4 ouch") << "auw.wav" << 0.2 << 2.0;

@@ -44,6 +44,22 @@ void drawHalloweenScene(QPainter& p);  // Galgje7.jpg, game 4 before the first w
 
 // The steam train in its own 585 x 450 twips, facing right; frame 0 to 2.
 void steamTrain(QPainter& p, int frame);
+void drawProverbOpening(QPainter& p);  // Galgje8.jpg, game 5 before a level is chosen
+void drawLetterBoard(QPainter& p);     // Galgje7.gif, the board behind game 5's letters
+void drawGallowsGround(QPainter& p);   // galg0.gif, before any wrong letter
+void drawGallowsFull(QPainter& p);     // galg1.gif, the first wrong letter
+void drawStageHead(QPainter& p);       // galg2.gif .. galg7.gif, the figure part by part
+void drawStageBody(QPainter& p);
+void drawStageLeftArm(QPainter& p);
+void drawStageRightArm(QPainter& p);
+void drawStageLeftLeg(QPainter& p);
+void drawStageRightLeg(QPainter& p);
+void drawFirePlace(QPainter& p);    // galg8.gif, the ground piece where the fire burns
+void drawGhost(QPainter& p);        // geest.gif
+void drawFlowerRow(QPainter& p);    // bloemen2.gif
+void drawFlowerStrip(QPainter& p);  // bloemen3.gif
+void drawSkull(QPainter& p);        // schedel.gif
+void drawPartySkull(QPainter& p);   // schedel2.gif
 
 // Game 7, each picture in its own place of the level screen.
 void drawChooser7(QPainter& p);       // Galgje11.jpg, the level chooser

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <tuple>
 
 namespace sounds {
 namespace {
 
 // Note names as semitones from A4.
 constexpr double B3 = -10, C4 = -9, Cis4 = -8, D4 = -7;
-constexpr double E4 = -5, G4 = -2;
+constexpr double E4 = -5, F4 = -4, G4 = -2, A4 = 0;
 constexpr double C5 = 3, D5 = 5, E5 = 7, G5 = 10, C6 = 15, E6 = 19, G6 = 22, C7 = 27, C8 = 39;
 
 // "Goed zo!": a quick rising arpeggio that lands on a bright major chord.
@@ -374,6 +375,51 @@ std::vector<Tone> laugh() {
     return tones;
 }
 
+// "Halleluja": four sung syllables of a small choir, rising to a long major chord.
+std::vector<Tone> hallelujah() {
+    std::vector<Tone> tones;
+    struct Syllable {
+        double start, length;
+        std::vector<double> chord;
+    };
+    const std::vector<Syllable> syllables{{0.0, 0.2, {C4, E4, G4, C5}},
+                                          {0.22, 0.2, {C4, F4, A4, C5}},
+                                          {0.44, 0.3, {C4, E4, G4, C5}},
+                                          {0.78, 0.9, {C4, E4, G4, C5, E5}}};
+    for (const Syllable& s : syllables)
+        for (double note : s.chord)
+            for (double detune : {-0.06, 0.06})  // two singers a voice, a little apart
+                tones.push_back({.start = s.start,
+                                 .length = s.length,
+                                 .fromHz = semitone(note + detune),
+                                 .wave = Wave::Saw,
+                                 .volume = 0.16,
+                                 .attack = 0.04,
+                                 .release = s.length > 0.5 ? 0.3 : 0.06,
+                                 .vibratoHz = 5.2,
+                                 .vibratoCents = s.length > 0.5 ? 22.0 : 8.0,
+                                 .brightness = 0.35,
+                                 .wah = true});
+    return tones;
+}
+
+// After "Sorry": two soft falling notes.
+std::vector<Tone> sorryTune() {
+    std::vector<Tone> tones;
+    for (auto [start, note, length] : {std::tuple{0.55, E4, 0.3}, {0.88, C4, 0.6}})
+        tones.push_back({.start = start,
+                         .length = length,
+                         .fromHz = semitone(note),
+                         .toHz = semitone(note - 0.4),
+                         .wave = Wave::Triangle,
+                         .volume = 0.6,
+                         .attack = 0.03,
+                         .release = 0.2,
+                         .vibratoHz = 5,
+                         .vibratoCents = 15});
+    return tones;
+}
+
 }  // namespace
 
 const std::vector<Effect>& effects() {
@@ -411,6 +457,16 @@ const std::vector<Effect>& effects() {
          .speech = "jippie!",
          .speechAt = 0.45},
         {.fileName = "lach3.wav", .seconds = 1.15, .tones = laugh()},
+        {.fileName = "hallelujah.wav",
+         .seconds = 1.7,
+         .tones = hallelujah(),
+         .speech = "Halleluja!",
+         .speechAt = 0.0},
+        {.fileName = "sorry.wav",
+         .seconds = 1.5,
+         .tones = sorryTune(),
+         .speech = "Sorry!",
+         .speechAt = 0.0},
     };
     return table;
 }

@@ -110,6 +110,24 @@ void checkLength(const QString& text, const WordListRules& rules, int number, Fa
     failures->append({number, QStringLiteral("length %1, expected %2").arg(length).arg(expected)});
 }
 
+void checkLetterCount(const QString& text, const WordListRules& rules, int number,
+                      Failures* failures) {
+    const auto letters = std::count_if(text.begin(), text.end(), [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+               (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    });
+    if (letters < rules.minLetters) {
+        failures->append({number, QStringLiteral("%1 letters, expected at least %2")
+                                      .arg(letters)
+                                      .arg(rules.minLetters)});
+    }
+    if (letters > rules.maxLetters) {
+        failures->append(
+            {number,
+             QStringLiteral("%1 letters, expected at most %2").arg(letters).arg(rules.maxLetters)});
+    }
+}
+
 bool isSpelledRight(const QString& word, const SpellingDictionary& dictionary) {
     if (dictionary.contains(word)) return true;
     static const QRegularExpression edges(QStringLiteral("^['-]+|['-]+$"));
@@ -188,6 +206,7 @@ CheckResult checkWordList(const QByteArray& bytes, const WordListRules& rules,
             firstLineOf.insert(key, line.number);
         }
         checkLength(entry->text, rules, line.number, &failures);
+        checkLetterCount(entry->text, rules, line.number, &failures);
         checkCharacters(*entry, rules, line.number, &failures);
         checkBlanks(entry->text, line.number, &failures);
         checkSpelling(entry->text, dictionary, line.number, &failures);

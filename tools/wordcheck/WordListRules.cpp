@@ -47,6 +47,21 @@ WordListRules game2Rules() {
     return r;
 }
 
+// Proverbs and sayings: blanks, hyphens and commas are shown from the start, so those are the
+// only characters besides the letters; an item with a comma stands in double quotation marks.
+WordListRules proverbRules(int minLetters, int maxLetters) {
+    WordListRules r;
+    r.readAs = ReadAs::Items;
+    r.quotesAllowed = true;
+    r.minCount = 135;
+    r.maxCount = 135;
+    r.minLetters = minLetters;
+    r.maxLetters = maxLetters;
+    r.letters = Letters::Lower;
+    r.extraChars = QStringLiteral(" ,-");
+    return r;
+}
+
 // Game 7 reads its three lists as lines, one level each: 7 or 8, 9 or 10, 11 or 12 letters.
 WordListRules game7Rules(int minLength, int maxLength) {
     WordListRules r;
@@ -63,6 +78,8 @@ const std::vector<NamedRules>& table() {
     static const std::vector<NamedRules> rows{
         {"game1", game1Rules()},
         {"game2", game2Rules()},
+        {"game5-level1", proverbRules(1, 30)},
+        {"game5-level2", proverbRules(31, std::numeric_limits<int>::max())},
         {"game3", game3Rules()},
         {"game7-level1", game7Rules(7, 8)},
         {"game7-level2", game7Rules(9, 10)},

@@ -19,6 +19,9 @@ struct WordListRules {
     int maxCount = std::numeric_limits<int>::max();
     int minLength = 1;
     int maxLength = std::numeric_limits<int>::max();
+    // Letters a to z (either case) in an entry; blanks and punctuation do not count.
+    int minLetters = 0;
+    int maxLetters = std::numeric_limits<int>::max();
     Letters letters = Letters::Lower;
     // Characters allowed besides the letters a to z, such as "-'" or " ,.!?".
     QString extraChars;

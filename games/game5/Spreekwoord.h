@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The rules of a proverb round that need no screen: reading the list, the mask, the letters.
+namespace game5 {
+
+inline constexpr int kAantalSpreekwoorden = 135;
+inline constexpr QChar kVerborgen = u'.';
+
+// The first 135 items of a list, in lower case; fewer when the list holds fewer.
+QStringList leesSpreekwoorden(const QByteArray& lijst);
+
+// Whether a letter button can reveal this character: a to z, and a letter with an accent,
+// which its plain letter reveals.
+bool isTeRaden(QChar teken);
+
+// A dot for every character still to be found; blanks and hyphens show as blanks, and every
+// character no button can reveal (a comma, an apostrophe, a digit) is given away as it stands.
+QString maakMasker(const QString& spreekwoord);
+
+// Puts every occurrence of the letter (plain or with an accent) into the mask; returns how many.
+int vulLetter(const QString& spreekwoord, QString& masker, QChar letter);
+
+// Whether every character a button can reveal has been found.
+bool isGevonden(const QString& spreekwoord, const QString& masker);
+
+// "punt" for a score of 1 or -1, "punten" otherwise.
+QString puntenWoord(int score);
+
+}  // namespace game5

@@ -1,0 +1,131 @@
+// The controls of game 5's screen, as laid out on its 13845 x 9870 twip canvas.
+
+#include <QMenu>
+
+#include "games/common/Blink.h"
+#include "games/game5/frmRaadwoord5.h"
+#include "ui/Twips.h"
+
+namespace game5 {
+namespace {
+
+const QColor kRood(0xFF, 0x00, 0x00);
+const QColor kDonkerblauw(0x00, 0x00, 0xC0);
+const QColor kMarine(0x00, 0x00, 0x80);
+const QColor kRoze(0xFF, 0xC0, 0xFF);
+const QColor kGrijs(0xC0, 0xC0, 0xC0);
+
+const ui::FontSpec kTekst{QStringLiteral("Arial"), 18, true};
+const ui::FontSpec kOnderlijnd{QStringLiteral("Arial"), 18, true, false, true};
+const ui::FontSpec kGroot{QStringLiteral("Arial"), 24, true};
+const ui::FontSpec kMerkteken{QStringLiteral("Arial"), 27.75, true};
+
+// The buttons' faces go by threes: "a" to "c" one colour, "d" to "f" the next, and so on.
+const std::array<QColor, 9> kLetterKleuren{
+    QColor(0xC0, 0xFF, 0xC0), QColor(0xFF, 0xE0, 0xC0), QColor(0xFF, 0xC0, 0xC0),
+    QColor(0xC0, 0xFF, 0xFF), QColor(0xC0, 0xC0, 0xFF), QColor(0xFF, 0xFF, 0xC0),
+    QColor(0xFF, 0xC0, 0x80), QColor(0xC0, 0xC0, 0xC0), QColor(0xFF, 0xC0, 0xFF)};
+
+// A label that sizes itself to its text, or one of a fixed size when width and height are given.
+ui::Label* maakLabel(QWidget* parent, const QString& caption, QRect place, QColor color,
+                     const ui::FontSpec& font) {
+    auto* label = new ui::Label(parent, caption);
+    label->setForeColor(color);
+    ui::setFont(label, font);
+    ui::setTwips(label, place);
+    ui::setAutoSize(label, place.width() == 0);
+    return label;
+}
+
+ui::Image* maakPlaatje(QWidget* parent, QRect place, bool border = false) {
+    auto* image = new ui::Image(parent, true, border);
+    ui::setTwips(image, place);
+    return image;
+}
+
+}  // namespace
+
+void frmRaadwoord5::maakMenu() {
+    QMenu* menu = addMenu(QStringLiteral("Menu : RAADWOORD gebruiken"));
+    QMenu* niveau = menu->addMenu(QStringLiteral("Nieuw woord"));
+    mnuNiveau = niveau->menuAction();
+    mnuGemakkelijk =
+        addMenuItem(niveau, QStringLiteral("Gemakkelijk"), [this] { mnuGemakkelijk_Click(); });
+    mnuMoeilijk = addMenuItem(niveau, QStringLiteral("Moeilijk"), [this] { mnuMoeilijk_Click(); });
+    menu->addSeparator();
+    mnuMuziek =
+        addMenuItem(menu, QStringLiteral("Muziek aan / uit"), [this] { mnuMuziek_Click(); });
+    menu->addSeparator();
+    mnuSluiten = addMenuItem(menu, QStringLiteral("Afsluiten"), [this] { mnuSluiten_Click(); });
+}
+
+// The board first, so that the buttons lie on it.
+void frmRaadwoord5::maakSpeelveld() {
+    QWidget* c = canvas();
+    imgLetters = maakPlaatje(c, {4680, 240, 7185, kBordHoog}, true);
+    maakLetters();
+    maakGalg();
+
+    lblResultaat = maakLabel(c, QString(), {360, 6360, 0, 0}, kRood, kOnderlijnd);
+    lblWoord = maakLabel(c, QString(), {360, 6840, 0, 0}, kDonkerblauw, kTekst);
+    lblScore2 = maakLabel(c, QStringLiteral("je hebt al"), {360, 7440, 1815, 495}, kMarine, kTekst);
+    lblScore = maakLabel(c, QStringLiteral("0"), {2160, 7320, 0, 0}, kRood, kGroot);
+    lblScore3 = maakLabel(c, QStringLiteral("punten"), {0, 7440, 1335, 615}, kMarine, kTekst);
+}
+
+void frmRaadwoord5::maakLetters() {
+    const games::LetterGrid grid{4800, 360, 1200, 1200, 6, 975, 975};
+    cmdLetter = games::makeLetterButtons(
+        canvas(), grid, {QStringLiteral("Arial"), 36, true},
+        [](int i) { return kLetterKleuren[i / 3]; }, [this](int i) { cmdLetter_Click(i); });
+    // "w" a little to the right, and "y" and "z" on a short fifth row under "v" and "x".
+    ui::setTwips(cmdLetter[22], 9720, 360 + 3 * 1200, 975, 975);
+    ui::setTwips(cmdLetter[24], 9720, 5160, 975, 975);
+    ui::setTwips(cmdLetter[25], 10800, 5160, 975, 975);
+}
+
+void frmRaadwoord5::maakGalg() {
+    QWidget* c = canvas();
+    imgGalg[0] = maakPlaatje(c, {240, 240, 4140, 5595});
+    imgGalg[1] = maakPlaatje(c, {240, 240, 4140, 5595});
+    // The stages keep their own size; ZetStadium gives them their place.
+    for (int i = 2; i <= 7; ++i) imgGalg[i] = maakPlaatje(c, {3120, 1080, 0, 0});
+    imgGalg[8] = maakPlaatje(c, {2640, 5280, 1815, 555});
+
+    lblKansen = maakLabel(c, QStringLiteral("7"), {1440, 480, 375, 615}, kRood, kMerkteken);
+    lblKansen->setCentered(true);
+    for (int i = 0; i < kKansen; ++i)
+        lblX[i] =
+            maakLabel(c, QStringLiteral("X"), {480, 240 + 600 * i, 375, 615}, kRood, kMerkteken);
+}
+
+// Over the board and the gallows when a round ends.
+void frmRaadwoord5::maakEinde() {
+    QWidget* c = canvas();
+    imgGeest = maakPlaatje(c, {4440, 240, 4020, 2730});
+    imgBloemen1 = maakPlaatje(c, {4200, 7320, 3975, 1035});
+    imgBloemen2 = maakPlaatje(c, {7920, 7200, 4095, 1155});
+    imgBloemen3 = maakPlaatje(c, {0, 7920, 4260, 435});
+    imgSchedel = maakPlaatje(c, {6480, 7200, 975, 1155});
+    imgSchedel2 = maakPlaatje(c, {10200, 7320, 1335, 1155});
+
+    fraVuur = new ui::Frame(c, QString(), kGrijs);
+    fraVuur->setFlat(true);
+    fraVuur->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
+    ui::setTwips(fraVuur, 2880, 4080, 1335, 1455);
+    auto* vuur = new ui::Image(fraVuur, true);
+    ui::setTwips(vuur, 0, 0, 1140, 1425);
+    vuur->hide();
+    imgAnimGif.add(0, vuur);
+    tmrAnimGif = new ui::Timer(this, 0, false, [this] { tmrAnimGif_Timer(); });
+    tmrFlash = new ui::Timer(this, games::kBlinkIntervalMs, false, [this] { tmrFlash_Timer(); });
+}
+
+// Last, so that the opening picture covers everything until a level is chosen.
+void frmRaadwoord5::maakOpening() {
+    imgGalgje = maakPlaatje(canvas(), {0, 0, 12015, 8415}, true);
+    lblMenu = maakLabel(canvas(), QString(), {360, 1200, 10455, 855}, kRoze, kTekst);
+    tmrMenu = new ui::Timer(this, games::kBlinkIntervalMs, true, [this] { tmrMenu_Timer(); });
+}
+
+}  // namespace game5
