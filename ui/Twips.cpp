@@ -120,12 +120,13 @@ int widthTwips(const QWidget* w) {
     const QVariant font = w->property(kFontProperty);
     if (!label || !w->property(kAutoSizeProperty).toBool() || !font.isValid())
         return twips(w).width();
-    const auto spec = font.value<FontSpec>();
-    QFont f(spec.family);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.points * 20.0 / kTwipsPerPixel))));
+    const auto wanted = font.value<FontSpec>();
+    QFont f(wanted.family);
+    f.setBold(wanted.bold);
+    f.setItalic(wanted.italic);
+    f.setUnderline(wanted.underline);
+    f.setPixelSize(
+        std::max(1, static_cast<int>(std::lround(wanted.points * 20.0 / kTwipsPerPixel))));
     double widest = 0;
     for (const QString& line : label->text().split(QLatin1Char('\n')))
         widest = std::max(widest, QFontMetricsF(f).horizontalAdvance(line));
