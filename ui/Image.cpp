@@ -54,4 +54,10 @@ void Image::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
 }
 
+Image* placedImage(QWidget* parent, const QRect& twips, bool border) {
+    auto* image = new Image(parent, true, border);
+    setTwips(image, twips);
+    return image;
+}
+
 }  // namespace ui

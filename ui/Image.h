@@ -40,4 +40,7 @@ private:
 // Reads the first frame of a picture file; a null image when it cannot be read.
 QImage readPicture(const QString& path);
 
+// A stretched image placed at `twips` on its parent, with or without a border.
+Image* placedImage(QWidget* parent, const QRect& twips, bool border = false);
+
 }  // namespace ui

@@ -37,12 +37,6 @@ ui::Label* maakLabel(QWidget* parent, const QString& caption, QRect place, QColo
     return label;
 }
 
-ui::Image* maakPlaatje(QWidget* parent, QRect place, bool border = false) {
-    auto* image = new ui::Image(parent, true, border);
-    ui::setTwips(image, place);
-    return image;
-}
-
 }  // namespace
 
 void frmRaadwoord5::maakMenu() {
@@ -62,7 +56,7 @@ void frmRaadwoord5::maakMenu() {
 // The board first, so that the buttons lie on it.
 void frmRaadwoord5::maakSpeelveld() {
     QWidget* c = canvas();
-    imgLetters = maakPlaatje(c, {4680, 240, 7185, kBordHoog}, true);
+    imgLetters = ui::placedImage(c, {4680, 240, 7185, kBordHoog}, true);
     maakLetters();
     maakGalg();
 
@@ -86,11 +80,11 @@ void frmRaadwoord5::maakLetters() {
 
 void frmRaadwoord5::maakGalg() {
     QWidget* c = canvas();
-    imgGalg[0] = maakPlaatje(c, {240, 240, 4140, 5595});
-    imgGalg[1] = maakPlaatje(c, {240, 240, 4140, 5595});
+    imgGalg[0] = ui::placedImage(c, {240, 240, 4140, 5595});
+    imgGalg[1] = ui::placedImage(c, {240, 240, 4140, 5595});
     // The stages keep their own size; ZetStadium gives them their place.
-    for (int i = 2; i <= 7; ++i) imgGalg[i] = maakPlaatje(c, {3120, 1080, 0, 0});
-    imgGalg[8] = maakPlaatje(c, {2640, 5280, 1815, 555});
+    for (int i = 2; i <= 7; ++i) imgGalg[i] = ui::placedImage(c, {3120, 1080, 0, 0});
+    imgGalg[8] = ui::placedImage(c, {2640, 5280, 1815, 555});
 
     lblKansen = maakLabel(c, QStringLiteral("7"), {1440, 480, 375, 615}, kRood, kMerkteken);
     lblKansen->setCentered(true);
@@ -102,12 +96,12 @@ void frmRaadwoord5::maakGalg() {
 // Over the board and the gallows when a round ends.
 void frmRaadwoord5::maakEinde() {
     QWidget* c = canvas();
-    imgGeest = maakPlaatje(c, {4440, 240, 4020, 2730});
-    imgBloemen1 = maakPlaatje(c, {4200, 7320, 3975, 1035});
-    imgBloemen2 = maakPlaatje(c, {7920, 7200, 4095, 1155});
-    imgBloemen3 = maakPlaatje(c, {0, 7920, 4260, 435});
-    imgSchedel = maakPlaatje(c, {6480, 7200, 975, 1155});
-    imgSchedel2 = maakPlaatje(c, {10200, 7320, 1335, 1155});
+    imgGeest = ui::placedImage(c, {4440, 240, 4020, 2730});
+    imgBloemen1 = ui::placedImage(c, {4200, 7320, 3975, 1035});
+    imgBloemen2 = ui::placedImage(c, {7920, 7200, 4095, 1155});
+    imgBloemen3 = ui::placedImage(c, {0, 7920, 4260, 435});
+    imgSchedel = ui::placedImage(c, {6480, 7200, 975, 1155});
+    imgSchedel2 = ui::placedImage(c, {10200, 7320, 1335, 1155});
 
     fraVuur = new ui::Frame(c, QString(), kGrijs);
     fraVuur->setFlat(true);
@@ -123,7 +117,7 @@ void frmRaadwoord5::maakEinde() {
 
 // Last, so that the opening picture covers everything until a level is chosen.
 void frmRaadwoord5::maakOpening() {
-    imgGalgje = maakPlaatje(canvas(), {0, 0, 12015, 8415}, true);
+    imgGalgje = ui::placedImage(canvas(), {0, 0, 12015, 8415}, true);
     lblMenu = maakLabel(canvas(), QString(), {360, 1200, 10455, 855}, kRoze, kTekst);
     tmrMenu = new ui::Timer(this, games::kBlinkIntervalMs, true, [this] { tmrMenu_Timer(); });
 }

@@ -34,12 +34,6 @@ ui::Label* maakLabel(QWidget* parent, const QString& caption, QRect place, QColo
     return label;
 }
 
-ui::Image* maakBeeld(QWidget* parent, QRect place, bool rand = false) {
-    auto* image = new ui::Image(parent, true, rand);
-    ui::setTwips(image, place);
-    return image;
-}
-
 // The sizes of the five gallows stages, all at left 2880, top 1200.
 constexpr std::array<QSize, 5> kGalgMaten{
     {{1605, 6075}, {1635, 6075}, {1590, 6030}, {1575, 6045}, {1695, 6015}}};
@@ -65,9 +59,10 @@ void frmRaadwoord6::maakMenu() {
 // The gallows first: every later control lies over it.
 void frmRaadwoord6::maakSpeelveld() {
     QWidget* c = canvas();
-    imgGalg1 = maakBeeld(c, {120, 120, 7860, 8295});
-    for (int i = 0; i < 5; ++i) imgGalg[i] = maakBeeld(c, QRect(QPoint(2880, 1200), kGalgMaten[i]));
-    imgGalgje2 = maakBeeld(c, {4320, -120, 7485, 5700});
+    imgGalg1 = ui::placedImage(c, {120, 120, 7860, 8295});
+    for (int i = 0; i < 5; ++i)
+        imgGalg[i] = ui::placedImage(c, QRect(QPoint(2880, 1200), kGalgMaten[i]));
+    imgGalgje2 = ui::placedImage(c, {4320, -120, 7485, 5700});
 
     lblNiveau2 = maakLabel(c, QStringLiteral("je zoekt een woord van"), {5760, 3840, 4095, 495},
                            kDonkerblauw);
@@ -97,7 +92,8 @@ void frmRaadwoord6::maakSpeelveld() {
 void frmRaadwoord6::maakLetters() {
     laadLetterPlaatjes();
     for (int k = 0; k < games::kLetterCount; ++k) {
-        auto* letter = maakBeeld(canvas(), {5640 + 840 * (k % 7), 240 + 840 * (k / 7), 795, 795});
+        auto* letter =
+            ui::placedImage(canvas(), {5640 + 840 * (k % 7), 240 + 840 * (k / 7), 795, 795});
         letter->loadPicture(QStringLiteral(":/letters6/%1.png").arg(games::letterOf(k)));
         letter->setCursor(Qt::PointingHandCursor);
         connect(letter, &ui::Image::clicked, this, [this, k] { imgLetter_Click(k); });
@@ -110,7 +106,7 @@ void frmRaadwoord6::maakGeesten() {
     fraGeesten = new ui::Frame(canvas(), QString(), kAchtergrond);
     ui::setTwips(fraGeesten, 8040, 7440, 3975, 975);
     Line3 = new ui::Line(fraGeesten, {3960, -120, 3960, 8400}, kRandKleur, 6);
-    auto* eerste = maakBeeld(fraGeesten, {0, 0, 1050, 945});
+    auto* eerste = ui::placedImage(fraGeesten, {0, 0, 1050, 945});
     eerste->hide();
     imgAnimGif.add(0, eerste);
     tmrAnimGif = new ui::Timer(this, 0, false, [this] { tmrAnimGif_Timer(); });
@@ -119,7 +115,7 @@ void frmRaadwoord6::maakGeesten() {
 
 // Last, so it covers the whole playing field until a length is chosen.
 void frmRaadwoord6::maakOpening() {
-    imgGalgje = maakBeeld(canvas(), {0, 0, 12015, 8415}, true);
+    imgGalgje = ui::placedImage(canvas(), {0, 0, 12015, 8415}, true);
     lblMenu = maakLabel(canvas(), QString(), {1920, 1080, 9375, 510}, games::kBlinkBlue);
     tmrMenu = new ui::Timer(this, games::kBlinkIntervalMs, true, [this] { tmrMenu_Timer(); });
     tmrFlash = new ui::Timer(this, 500, false, [this] { tmrFlash_Timer(); });

@@ -60,12 +60,6 @@ ui::Label* maakVakLabel(QWidget* parent, const QString& tekst, QRect vak, QColor
     return label;
 }
 
-ui::Image* maakPrent(QWidget* parent, QRect vak, bool rand = false) {
-    auto* image = new ui::Image(parent, true, rand);
-    ui::setTwips(image, vak);
-    return image;
-}
-
 }  // namespace
 
 void frmRaadwoord7Niveau::maakMenu() {
@@ -87,13 +81,13 @@ void frmRaadwoord7Niveau::maakMenu() {
 // Back to front: the ground, the wood, the rope.
 void frmRaadwoord7Niveau::maakDecor() {
     QWidget* c = canvas();
-    imgBodem2 = maakPrent(c, {0, 7200, 2040, 1170});
-    imgBodem1 = maakPrent(c, {1800, 7200, 3465, 1170});
-    imgBodem3 = maakPrent(c, {3960, 7200, 3465, 1170});
-    imgGalgje2 = maakPrent(c, {120, 0, 855, 8295});
-    imgGalgje3 = maakPrent(c, {960, 0, 4335, 735});
-    imgGalgje4 = maakPrent(c, {840, 600, 1815, 2175});
-    imgGalgje5 = maakPrent(c, {3720, 0, 1095, 3135});
+    imgBodem2 = ui::placedImage(c, {0, 7200, 2040, 1170});
+    imgBodem1 = ui::placedImage(c, {1800, 7200, 3465, 1170});
+    imgBodem3 = ui::placedImage(c, {3960, 7200, 3465, 1170});
+    imgGalgje2 = ui::placedImage(c, {120, 0, 855, 8295});
+    imgGalgje3 = ui::placedImage(c, {960, 0, 4335, 735});
+    imgGalgje4 = ui::placedImage(c, {840, 600, 1815, 2175});
+    imgGalgje5 = ui::placedImage(c, {3720, 0, 1095, 3135});
 }
 
 // The stages of the figure share one rectangle; the nooses stand in a row to the right.
@@ -102,18 +96,18 @@ void frmRaadwoord7Niveau::maakFiguur() {
     const QString stam =
         niveau_.nummer == 3 ? QStringLiteral("imgMan2") : QStringLiteral("imgMan1");
     for (int i = 0; i < niveau_.kansen; ++i) {
-        ui::Image* image = maakPrent(c, niveau_.figuurVlak);
+        ui::Image* image = ui::placedImage(c, niveau_.figuurVlak);
         image->setObjectName(stam + QChar(u'a' + i));
         image->hide();
         imgMan.push_back(image);
     }
     for (int k = 1; k <= niveau_.stroppen(); ++k) {
-        ui::Image* image = maakPrent(c, {6960 + 720 * (k - 1), 1680, 735, 1575});
+        ui::Image* image = ui::placedImage(c, {6960 + 720 * (k - 1), 1680, 735, 1575});
         image->setObjectName(QStringLiteral("imgStrop%1").arg(k));
         image->hide();
         imgStrop.push_back(image);
     }
-    imgGalgje6 = maakPrent(c, {5880, 0, 6150, 8400}, true);
+    imgGalgje6 = ui::placedImage(c, {5880, 0, 6150, 8400}, true);
 }
 
 void frmRaadwoord7Niveau::maakLabels() {
