@@ -6,10 +6,26 @@
 #include <limits>
 #include <new>
 
+#include "media/WavImage.h"
+
 namespace media {
 namespace {
 
 constexpr Uint64 kBytesPerSample = 2;  // what the device plays: AUDIO_S16SYS
+
+SDL_AudioFormat sdlFormat(SampleType type) {
+    switch (type) {
+        case SampleType::Unsigned8:
+            return AUDIO_U8;
+        case SampleType::Signed16:
+            return AUDIO_S16LSB;
+        case SampleType::Signed32:
+            return AUDIO_S32LSB;
+        case SampleType::Float32:
+            return AUDIO_F32LSB;
+    }
+    return AUDIO_S16LSB;
+}
 
 // The samples in the device's format, or nothing when they cannot or should not be played.
 std::vector<Uint8> convertSamples(const SDL_AudioSpec& format, const Uint8* samples, Uint32 length,
@@ -57,15 +73,15 @@ std::vector<Uint8> convertSamples(const SDL_AudioSpec& format, const Uint8* samp
 std::vector<std::uint8_t> effectSamples(const QByteArray& wavImage, int deviceFrequency,
                                         int deviceChannels) {
     if (wavImage.isEmpty() || deviceFrequency <= 0 || deviceChannels <= 0) return {};
+    // Read by our own parser: SDL's loader allocates whatever a chunk header claims.
+    const auto wav = readWavImage(wavImage);
+    if (!wav) return {};
     SDL_AudioSpec format{};
-    Uint8* samples = nullptr;
-    Uint32 length = 0;
-    SDL_RWops* rw = SDL_RWFromConstMem(wavImage.constData(), static_cast<int>(wavImage.size()));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &format, &samples, &length)) return {};
-    std::vector<Uint8> converted =
-        convertSamples(format, samples, length, deviceFrequency, deviceChannels);
-    SDL_FreeWAV(samples);
-    return converted;
+    format.format = sdlFormat(wav->type);
+    format.channels = static_cast<Uint8>(wav->channels);
+    format.freq = wav->frequency;
+    return convertSamples(format, reinterpret_cast<const Uint8*>(wav->samples), wav->length,
+                          deviceFrequency, deviceChannels);
 }
 
 }  // namespace media
