@@ -20,7 +20,7 @@ constexpr int kBytesPerSample = 2;   // what the device plays: AUDIO_S16SYS
 
 }  // namespace
 
-SdlSoundPlayer::SdlSoundPlayer() {
+SdlSoundPlayer::SdlSoundPlayer(int idleCloseMs) {
     snd_lib_error_set_handler(silentAlsa);
     // Audio brings up SDL's event handling, which would otherwise catch SIGINT and SIGTERM
     // for an event queue nobody reads: a logout or a kill would leave the program running.
@@ -32,10 +32,15 @@ SdlSoundPlayer::SdlSoundPlayer() {
         subsystemUp_ = SDL_AudioInit("dummy") == 0;
         if (subsystemUp_) openDevice();
     }
+    deviceWorks_ = device_ != 0;
+    closeDevice();
+    idle_.setSingleShot(true);
+    idle_.setInterval(idleCloseMs);
+    idle_.callOnTimeout([this] { closeDevice(); });
 }
 
 SdlSoundPlayer::~SdlSoundPlayer() {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    closeDevice();
     if (subsystemUp_) SDL_AudioQuit();
 }
 
@@ -52,31 +57,42 @@ bool SdlSoundPlayer::openDevice() {
     frequency_ = have.freq;
     channels_ = have.channels;
     bufferSamples_ = have.samples;
-    // The device runs for good: pausing it would shift every sound's end by a buffer.
-    SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
-void SdlSoundPlayer::play(const QByteArray& wavImage) {
-    if (device_ == 0 || wavImage.isEmpty()) return;
+void SdlSoundPlayer::closeDevice() {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    device_ = 0;
+}
 
+void SdlSoundPlayer::play(const QByteArray& wavImage) {
+    if (!deviceWorks_ || wavImage.isEmpty()) return;
+    // SDL holds a reopened device to the format asked for, so the samples fit it either way.
     const std::vector<std::uint8_t> converted = effectSamples(wavImage, frequency_, channels_);
     if (converted.empty()) return;
+    if (device_ == 0 && !openDevice()) return;
+    idle_.start();  // restarted when the sound ends
 
     SDL_ClearQueuedAudio(device_);
-    const Uint64 start = SDL_GetTicks64();
     if (SDL_QueueAudio(device_, converted.data(), static_cast<Uint32>(converted.size())) != 0)
         return;
+    // Started with the sound already queued, so it begins with its first sample.
+    SDL_PauseAudioDevice(device_, 0);
+    const Uint64 start = SDL_GetTicks64();
     while (SDL_GetQueuedAudioSize(device_) > 0) SDL_Delay(2);
     // The last buffer taken from the queue is still being played; and a driver that takes
     // its buffers a little early (the dummy one rounds its wait down) must not cut a sound short.
     const Uint64 frames = converted.size() / (2u * static_cast<Uint64>(channels_));
-    const Uint64 soundEnd = start + frames * 1000 / static_cast<Uint64>(frequency_);
+    // (+1: the tick the sound started in had already begun)
+    const Uint64 soundEnd = start + frames * 1000 / static_cast<Uint64>(frequency_) + 1;
     const Uint64 bufferEnd =
         SDL_GetTicks64() + static_cast<Uint64>(1000 * bufferSamples_ / frequency_ + 1);
     const Uint64 end = std::max(soundEnd, bufferEnd);
     for (Uint64 now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64())
         SDL_Delay(static_cast<Uint32>(end - now));
+    // Paused, an open device plays nothing new; closed after a while, it holds no thread.
+    SDL_PauseAudioDevice(device_, 1);
+    idle_.start();
 }
 
 }  // namespace media

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <cstdint>
 
 #include "media/SoundPlayer.h"
@@ -8,21 +9,27 @@ namespace media {
 
 // Plays sound effects through SDL2. With no audio device it plays into SDL's dummy driver,
 // which still takes the sound's own time, so the program behaves the same in silence.
+// The device is open only around sounds: an open device keeps a thread waking the processor
+// to feed it silence, so it is closed once no sound has played for a moment.
 class SdlSoundPlayer : public SoundPlayer {
 public:
-    SdlSoundPlayer();
+    static constexpr int kIdleCloseMs = 3000;
+    explicit SdlSoundPlayer(int idleCloseMs = kIdleCloseMs);
     ~SdlSoundPlayer() override;
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
 
     // Blocks until the sound has been heard in full. An empty or broken image is skipped.
     void play(const QByteArray& wavImage) override;
-    bool hasDevice() const { return device_ != 0; }
+    bool hasDevice() const { return deviceWorks_; }
 
 private:
     bool openDevice();
+    void closeDevice();
 
     std::uint32_t device_ = 0;
+    bool deviceWorks_ = false;
+    QTimer idle_;
     int frequency_ = 0;
     int channels_ = 0;
     int bufferSamples_ = 0;

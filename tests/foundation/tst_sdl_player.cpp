@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QtEndian>
 #include <QtTest>
 #include <cmath>
@@ -31,6 +32,12 @@ QByteArray craftedWav(quint16 channels, quint32 rate, quint32 declaredData, int 
            QByteArray(actualData, '\x10');
 }
 
+int threadCount() {
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
+
 }  // namespace
 
 class SdlPlayerTest : public QObject {
@@ -39,6 +46,7 @@ private slots:
     void blocksForTheWholeSoundWithNoEventsMeanwhile();
     void brokenImagesAreSkipped_data();
     void brokenImagesAreSkipped();
+    void idleDeviceHoldsNoThread();
 };
 
 void SdlPlayerTest::blocksForTheWholeSoundWithNoEventsMeanwhile() {
@@ -74,6 +82,23 @@ void SdlPlayerTest::brokenImagesAreSkipped() {
     media::SdlSoundPlayer player;
     player.play(image);  // must simply return
     QVERIFY(true);
+}
+
+void SdlPlayerTest::idleDeviceHoldsNoThread() {
+    qputenv("SDL_AUDIODRIVER", "dummy");  // a real card's driver may keep threads of its own
+    const int before = threadCount();
+    media::SdlSoundPlayer player(100);
+    QVERIFY(player.hasDevice());
+    QCOMPARE(threadCount(), before);  // found, then closed until a sound comes
+    for (int round = 0; round < 2; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        player.play(toneWav(200));
+        // (SDL counts whole milliseconds, so allow for one lost in rounding)
+        QVERIFY2(clock.elapsed() >= 199, "the sound was cut short after the device came back");
+        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), before, 2000);
+    }
+    qunsetenv("SDL_AUDIODRIVER");
 }
 
 QTEST_GUILESS_MAIN(SdlPlayerTest)
