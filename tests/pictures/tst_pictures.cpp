@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "resources/logo/VelmoLogo.h"
+#include "ui/Image.h"
 
 namespace {
 
@@ -40,6 +41,22 @@ class TestPictures : public QObject {
     Q_OBJECT
 
 private slots:
+    // A picture control holds a GIF as indices into its colours: a quarter of the memory,
+    // the very same pixels.
+    void gifsAreHeldSmallAndExact() {
+        const QDir folder(QStringLiteral(RAADWOORD_BEELD_DIR));
+        const QStringList gifs = folder.entryList({QStringLiteral("*.gif")}, QDir::Files);
+        QVERIFY(!gifs.isEmpty());
+        for (const QString& name : gifs) {
+            const QImage decoded(folder.filePath(name));
+            const QImage held = ui::readPicture(folder.filePath(name));
+            QVERIFY2(held.format() == QImage::Format_Indexed8, qPrintable(name));
+            const auto painted = QImage::Format_ARGB32_Premultiplied;
+            QVERIFY2(held.convertToFormat(painted) == decoded.convertToFormat(painted),
+                     qPrintable(name));
+        }
+    }
+
     void readsBackAtItsSize_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("format");
