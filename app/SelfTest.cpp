@@ -3,8 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QInputDialog>
+#include <QMap>
+#include <QPaintEvent>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
 
 #include "app/Shell.h"
 #include "app/frmEinde.h"
@@ -113,11 +117,117 @@ private:
     int polls_ = 0;
 };
 
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// RAADWOORD_SELFTEST_STAY=N: open game N (and start a round, see below) and leave it alone; once it
+// has settled, report for ten seconds the CPU the program used and which controls were painted how
+// often, then quit. What a screen costs while its clock or animation runs and nobody touches it.
+class Stay : public QObject {
+public:
+    Stay(Shell& shell, int game) : QObject(qApp), shell_(shell), game_(game) {
+        connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+        timer_.start(kPollMs);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            const auto* w = static_cast<QWidget*>(watched);
+            const QRect g = w->geometry();
+            Painted& p = painted_[QStringLiteral("%1 %2x%3+%4+%5")
+                                      .arg(QLatin1String(w->metaObject()->className()))
+                                      .arg(g.width())
+                                      .arg(g.height())
+                                      .arg(g.x())
+                                      .arg(g.y())];
+            ++p.times;
+            p.area |= static_cast<QPaintEvent*>(event)->rect();
+        }
+        return false;
+    }
+
+private:
+    void tick() {
+        frmMenu* menu = shell_.menu();
+        if (!opened_ && menu && menu->isVisible()) {
+            opened_ = true;
+            report(QStringLiteral("menu shown"));
+            menu->chkHelp->setChecked(false);
+            // A game that asks the player's name first gets one.
+            QTimer::singleShot(1000, this, [] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* box = qobject_cast<QInputDialog*>(w); box && box->isVisible()) {
+                        box->setTextValue(QStringLiteral("Sam"));
+                        box->accept();
+                    }
+            });
+            menu->Command[game_]->click();
+        } else if (opened_ && !watching_ && visibleGame(menu)) {
+            watching_ = true;
+            timer_.stop();
+            ui::Screen* game = visibleGame(menu);
+            report(QStringLiteral("game opened:") + game->windowTitle());
+            // RAADWOORD_SELFTEST_START names the menu item that starts a round, to watch the
+            // screen in play rather than waiting for the player.
+            const QString start = qEnvironmentVariable("RAADWOORD_SELFTEST_START");
+            if (!start.isEmpty()) {
+                QAction* item = menuItem(game, start);
+                report(item ? QStringLiteral("started: ") + start
+                            : QStringLiteral("no menu item: ") + start);
+                if (item) item->trigger();
+            }
+            QTimer::singleShot(kSettleMs, this, [this] {
+                qApp->installEventFilter(this);
+                cpuAtStart_ = cpuSeconds();
+                QTimer::singleShot(kWatchMs, this, [this] { finish(); });
+            });
+        }
+    }
+
+    void finish() {
+        qApp->removeEventFilter(this);
+        report(QStringLiteral("cpu over %1 s: %2 %")
+                   .arg(kWatchMs / 1000)
+                   .arg(100 * (cpuSeconds() - cpuAtStart_) / (kWatchMs / 1000.0), 0, 'f', 2));
+        for (auto it = painted_.cbegin(); it != painted_.cend(); ++it)
+            report(QStringLiteral("painted %1 times: %2, within %3x%4+%5+%6")
+                       .arg(it->times)
+                       .arg(it.key())
+                       .arg(it->area.width())
+                       .arg(it->area.height())
+                       .arg(it->area.x())
+                       .arg(it->area.y()));
+        QCoreApplication::exit(0);
+    }
+
+    static constexpr int kSettleMs = 3000;
+    static constexpr int kWatchMs = 10000;
+    Shell& shell_;
+    const int game_;
+    QTimer timer_;
+    bool opened_ = false;
+    bool watching_ = false;
+    double cpuAtStart_ = 0;
+    struct Painted {
+        int times = 0;
+        QRect area;  // what the paint events asked for, united
+    };
+    QMap<QString, Painted> painted_;
+};
+
 }  // namespace
 
 void startSelfTestIfAsked(Shell& shell) {
     if (qEnvironmentVariable("RAADWOORD_SELFTEST") != QLatin1String("1")) return;
-    new Walk(shell);
+    const int stay = qEnvironmentVariableIntValue("RAADWOORD_SELFTEST_STAY");
+    if (stay >= 1 && stay <= frmMenu::kGames)
+        new Stay(shell, stay);
+    else
+        new Walk(shell);
 }
 
 }  // namespace app
