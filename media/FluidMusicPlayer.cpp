@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -100,7 +101,11 @@ public:
     ~Engine() {
         // Rendering ends first, so nothing touches the player while it goes.
         if (driver_) delete_fluid_audio_driver(driver_);
-        pumping_ = false;
+        {
+            std::lock_guard lock(renderLock_);
+            pumping_ = false;
+        }
+        tuneStarted_.notify_all();
         if (pump_.joinable()) pump_.join();
         if (player_) delete_fluid_player(player_);
         if (synth_) delete_fluid_synth(synth_);
@@ -119,6 +124,7 @@ public:
         fluid_player_add_mem(player_, tune.constData(), static_cast<size_t>(tune.size()));
         fluid_player_set_loop(player_, playCount);
         fluid_player_play(player_);
+        tuneStarted_.notify_all();
     }
 
     // Returns whether a playing tune was paused.
@@ -133,6 +139,7 @@ public:
     void resume() {
         std::lock_guard lock(renderLock_);
         if (player_) fluid_player_play(player_);
+        tuneStarted_.notify_all();
     }
 
     void clear() {
@@ -142,7 +149,7 @@ public:
 
     bool isPlaying() const {
         std::lock_guard lock(renderLock_);
-        return player_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING;
+        return playing();
     }
 
     int position() const {
@@ -209,7 +216,13 @@ private:
             auto due = Clock::now();
             while (pumping_) {
                 {
-                    std::lock_guard lock(renderLock_);
+                    std::unique_lock lock(renderLock_);
+                    // Between tunes there is nothing to keep time for: sleep until one plays.
+                    if (!playing()) {
+                        tuneStarted_.wait(lock, [this] { return !pumping_ || playing(); });
+                        due = Clock::now();
+                        if (!pumping_) break;
+                    }
                     fluid_synth_write_float(synth_, frames, scratch.data(), 0, 2, scratch.data(), 1,
                                             2);
                 }
@@ -219,6 +232,11 @@ private:
                 std::this_thread::sleep_until(due);
             }
         });
+    }
+
+    // Caller holds renderLock_.
+    bool playing() const {
+        return player_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING;
     }
 
     // Caller holds renderLock_.
@@ -235,6 +253,7 @@ private:
     fluid_synth_t* synth_ = nullptr;
     fluid_audio_driver_t* driver_ = nullptr;
     fluid_player_t* player_ = nullptr;
+    std::condition_variable tuneStarted_;  // wakes the silent pump
     std::thread pump_;
     std::atomic<bool> pumping_ = false;
 };
