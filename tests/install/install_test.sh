@@ -39,9 +39,15 @@ if [ -e "${supplied[0]}" ]; then
 fi
 before="$(cd "$program_dir" && find . -printf '%p %s\n' | sort)"
 
+# A clean environment, but for how a checked build's sanitizers were asked to behave.
+sanitizers=()
+for name in ASAN_OPTIONS UBSAN_OPTIONS; do
+    [ -z "${!name:-}" ] || sanitizers+=("$name=${!name}")
+done
+
 out="$work/out"
 (cd "$work/elsewhere" &&
-    env -i PATH="$PATH" HOME="$home" RAADWOORD_SELFTEST=1 SDL_AUDIODRIVER=dummy \
+    env -i PATH="$PATH" HOME="$home" "${sanitizers[@]}" RAADWOORD_SELFTEST=1 SDL_AUDIODRIVER=dummy \
         timeout 60 xvfb-run -a -s "-screen 0 1280x800x24" "$prefix/bin/raadwoord" >"$out" 2>&1)
 code=$?
 cat "$out"
@@ -64,7 +70,7 @@ after="$(cd "$program_dir" && find . -printf '%p %s\n' | sort)"
 # XDG_DATA_HOME is honoured.
 xdg="$work/xdg"
 (cd "$work/elsewhere" &&
-    env -i PATH="$PATH" HOME="$home" XDG_DATA_HOME="$xdg" RAADWOORD_SELFTEST=1 \
+    env -i PATH="$PATH" HOME="$home" XDG_DATA_HOME="$xdg" "${sanitizers[@]}" RAADWOORD_SELFTEST=1 \
         SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s "-screen 0 1280x800x24" \
         "$prefix/bin/raadwoord" >/dev/null 2>&1) || fail "second start"
 [ -L "$xdg/raadwoord/Geluid" ] || fail "XDG_DATA_HOME not used"
