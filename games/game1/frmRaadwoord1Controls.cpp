@@ -3,6 +3,7 @@
 #include <QMenu>
 
 #include "games/common/Blink.h"
+#include "games/common/MenuEinde.h"
 #include "games/game1/frmRaadwoord1.h"
 #include "ui/Twips.h"
 
@@ -53,11 +54,10 @@ void frmRaadwoord1::maakMenu() {
     menu->addSeparator();
     mnuStatistiek =
         addMenuItem(menu, QStringLiteral("Enkele gegevens"), [this] { mnuStatistiek_Click(); });
-    menu->addSeparator();
-    mnuMuziek =
-        addMenuItem(menu, QStringLiteral("Muziek aan / uit"), [this] { mnuMuziek_Click(); });
-    menu->addSeparator();
-    mnuSluiten = addMenuItem(menu, QStringLiteral("Afsluiten"), [this] { mnuSluiten_Click(); });
+    const games::MenuEinde einde = games::voegMenuEindeToe(
+        *this, menu, [this] { mnuMuziek_Click(); }, [this] { mnuSluiten_Click(); });
+    mnuMuziek = einde.muziek;
+    mnuSluiten = einde.sluiten;
 }
 
 // The pictures first: every later control lies over them.

@@ -3,6 +3,7 @@
 #include <QMenu>
 
 #include "games/common/LetterLabels.h"
+#include "games/common/MenuEinde.h"
 #include "games/game2/Niveaus.h"
 #include "games/game2/TreinBeelden.h"
 #include "games/game2/frmRaadwoord2.h"
@@ -95,11 +96,10 @@ void frmRaadwoord2::maakMenu() {
     }
     menu->addSeparator();
     mnuNieuw = addMenuItem(menu, QStringLiteral("Opnieuw beginnen"), [this] { mnuNieuw_Click(); });
-    menu->addSeparator();
-    mnuMuziek =
-        addMenuItem(menu, QStringLiteral("Muziek aan / uit"), [this] { mnuMuziek_Click(); });
-    menu->addSeparator();
-    mnuSluiten = addMenuItem(menu, QStringLiteral("Afsluiten"), [this] { mnuSluiten_Click(); });
+    const games::MenuEinde einde = games::voegMenuEindeToe(
+        *this, menu, [this] { mnuMuziek_Click(); }, [this] { mnuSluiten_Click(); });
+    mnuMuziek = einde.muziek;
+    mnuSluiten = einde.sluiten;
 }
 
 // Back to front: the gallows picture, then the frame that covers it, the word and its frames,

@@ -2,6 +2,7 @@
 
 #include <QMenu>
 
+#include "games/common/MenuEinde.h"
 #include "games/game3/Toetsenbord.h"
 #include "games/game3/frmRaadwoord3.h"
 #include "ui/Twips.h"
@@ -65,11 +66,10 @@ void frmRaadwoord3::maakMenu() {
     mnuStart = addMenuItem(menu, QStringLiteral("Starten"), [this] { mnuStart_Click(); });
     menu->addSeparator();
     mnuNieuw = addMenuItem(menu, QStringLiteral("Opnieuw beginnen"), [this] { mnuNieuw_Click(); });
-    menu->addSeparator();
-    mnuMuziek =
-        addMenuItem(menu, QStringLiteral("Muziek aan / uit"), [this] { mnuMuziek_Click(); });
-    menu->addSeparator();
-    mnuSluiten = addMenuItem(menu, QStringLiteral("Afsluiten"), [this] { mnuSluiten_Click(); });
+    const games::MenuEinde einde = games::voegMenuEindeToe(
+        *this, menu, [this] { mnuMuziek_Click(); }, [this] { mnuSluiten_Click(); });
+    mnuMuziek = einde.muziek;
+    mnuSluiten = einde.sluiten;
 }
 
 void frmRaadwoord3::maakToetsenbord() {

@@ -2,6 +2,7 @@
 
 #include <QMenu>
 
+#include "games/common/MenuEinde.h"
 #include "games/game4/frmRaadwoord4.h"
 #include "ui/Events.h"
 #include "ui/Twips.h"
@@ -84,11 +85,10 @@ const std::array<QPoint, 9> frmRaadwoord4::kOgenPlaatsen{{
 void frmRaadwoord4::maakMenu() {
     QMenu* menu = addMenu(QStringLiteral("Menu : RAADWOORD gebruiken"));
     mnuStart = addMenuItem(menu, QStringLiteral("Starten"), [this] { mnuStart_Click(); });
-    menu->addSeparator();
-    mnuMuziek =
-        addMenuItem(menu, QStringLiteral("Muziek aan / uit"), [this] { mnuMuziek_Click(); });
-    menu->addSeparator();
-    mnuSluiten = addMenuItem(menu, QStringLiteral("Afsluiten"), [this] { mnuSluiten_Click(); });
+    const games::MenuEinde einde = games::voegMenuEindeToe(
+        *this, menu, [this] { mnuMuziek_Click(); }, [this] { mnuSluiten_Click(); });
+    mnuMuziek = einde.muziek;
+    mnuSluiten = einde.sluiten;
 }
 
 void frmRaadwoord4::maakGalgVak() {

@@ -3,6 +3,7 @@
 #include <QMenu>
 
 #include "games/common/Blink.h"
+#include "games/common/MenuEinde.h"
 #include "games/game5/frmRaadwoord5.h"
 #include "ui/Twips.h"
 
@@ -46,11 +47,10 @@ void frmRaadwoord5::maakMenu() {
     mnuGemakkelijk =
         addMenuItem(niveau, QStringLiteral("Gemakkelijk"), [this] { mnuGemakkelijk_Click(); });
     mnuMoeilijk = addMenuItem(niveau, QStringLiteral("Moeilijk"), [this] { mnuMoeilijk_Click(); });
-    menu->addSeparator();
-    mnuMuziek =
-        addMenuItem(menu, QStringLiteral("Muziek aan / uit"), [this] { mnuMuziek_Click(); });
-    menu->addSeparator();
-    mnuSluiten = addMenuItem(menu, QStringLiteral("Afsluiten"), [this] { mnuSluiten_Click(); });
+    const games::MenuEinde einde = games::voegMenuEindeToe(
+        *this, menu, [this] { mnuMuziek_Click(); }, [this] { mnuSluiten_Click(); });
+    mnuMuziek = einde.muziek;
+    mnuSluiten = einde.sluiten;
 }
 
 // The board first, so that the buttons lie on it.

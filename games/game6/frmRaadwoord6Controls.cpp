@@ -3,6 +3,7 @@
 #include <QMenu>
 
 #include "games/common/Blink.h"
+#include "games/common/MenuEinde.h"
 #include "games/game6/frmRaadwoord6.h"
 #include "ui/Twips.h"
 
@@ -49,11 +50,10 @@ void frmRaadwoord6::maakMenu() {
     menu->addSeparator();
     mnuScores = addMenuItem(menu, QStringLiteral("Hoogste scores"), [this] { mnuScores_Click(); });
     mnuPunten = addMenuItem(menu, QStringLiteral("Puntenverdeling"), [this] { mnuPunten_Click(); });
-    menu->addSeparator();
-    mnuMuziek =
-        addMenuItem(menu, QStringLiteral("Muziek aan / uit"), [this] { mnuMuziek_Click(); });
-    menu->addSeparator();
-    mnuSluiten = addMenuItem(menu, QStringLiteral("Afsluiten"), [this] { mnuSluiten_Click(); });
+    const games::MenuEinde einde = games::voegMenuEindeToe(
+        *this, menu, [this] { mnuMuziek_Click(); }, [this] { mnuSluiten_Click(); });
+    mnuMuziek = einde.muziek;
+    mnuSluiten = einde.sluiten;
 }
 
 // The gallows first: every later control lies over it.

@@ -3,6 +3,7 @@
 #include <QMenu>
 
 #include "games/common/Blink.h"
+#include "games/common/MenuEinde.h"
 #include "games/game7/frmRaadwoord7Niveau.h"
 #include "media/Paths.h"
 #include "ui/Twips.h"
@@ -43,11 +44,10 @@ void frmRaadwoord7::maakMenu() {
                              [this] { mnuNiveau_Click(3); });
     mnuOpnieuw = addMenuItem(menu, QStringLiteral("Opnieuw beginnen"), [] {});
     mnuOpnieuw->setEnabled(false);
-    menu->addSeparator();
-    mnuMuziek =
-        addMenuItem(menu, QStringLiteral("Muziek aan / uit"), [this] { mnuMuziek_Click(); });
-    menu->addSeparator();
-    mnuSluiten = addMenuItem(menu, QStringLiteral("Afsluiten"), [this] { mnuSluiten_Click(); });
+    const games::MenuEinde einde = games::voegMenuEindeToe(
+        *this, menu, [this] { mnuMuziek_Click(); }, [this] { mnuSluiten_Click(); });
+    mnuMuziek = einde.muziek;
+    mnuSluiten = einde.sluiten;
 }
 
 void frmRaadwoord7::Form_Load() {

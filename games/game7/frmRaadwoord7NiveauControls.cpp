@@ -3,6 +3,7 @@
 
 #include <QMenu>
 
+#include "games/common/MenuEinde.h"
 #include "games/game7/frmRaadwoord7Niveau.h"
 #include "ui/Events.h"
 #include "ui/Twips.h"
@@ -69,11 +70,10 @@ void frmRaadwoord7Niveau::maakMenu() {
     menu->addSeparator();
     mnuScores = addMenuItem(menu, QStringLiteral("Hoogste scores"), [this] { mnuScores_Click(); });
     mnuPunten = addMenuItem(menu, QStringLiteral("Puntenverdeling"), [this] { mnuPunten_Click(); });
-    menu->addSeparator();
-    mnuMuziek =
-        addMenuItem(menu, QStringLiteral("Muziek aan / uit"), [this] { mnuMuziek_Click(); });
-    menu->addSeparator();
-    mnuSluiten = addMenuItem(menu, QStringLiteral("Afsluiten"), [this] { mnuSluiten_Click(); });
+    const games::MenuEinde einde = games::voegMenuEindeToe(
+        *this, menu, [this] { mnuMuziek_Click(); }, [this] { mnuSluiten_Click(); });
+    mnuMuziek = einde.muziek;
+    mnuSluiten = einde.sluiten;
     Timer1 = new ui::Timer(this, 500, false, [this] { Timer1_Timer(); });
     tmrTijd = new ui::Timer(this, 1000, false, [this] { tmrTijd_Timer(); });
 }
