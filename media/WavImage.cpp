@@ -69,13 +69,14 @@ int bytesPerSample(SampleType type) {
 std::optional<WavImage> readWavImage(const QByteArray& image) {
     const char* const begin = image.constData();
     const qsizetype size = image.size();
-    if (size < 12 || !image.startsWith("RIFF") || image.mid(8, 4) != "WAVE") return std::nullopt;
+    if (size < 12 || !image.startsWith("RIFF") || QByteArrayView(begin + 8, 4) != "WAVE")
+        return std::nullopt;
 
     WavImage wav;
     bool haveFormat = false;
     qsizetype at = 12;
     while (size - at >= 8) {
-        const QByteArray id(begin + at, 4);
+        const QByteArrayView id(begin + at, 4);
         const qsizetype present = size - at - 8;
         const qsizetype length = std::min<qsizetype>(le32(begin + at + 4), present);
         const char* body = begin + at + 8;
