@@ -92,6 +92,17 @@ double Screen::twipsPerPixel() const {
 QMenuBar* Screen::menuBar() {
     if (!menuBar_) {
         menuBar_ = new QMenuBar(this);
+        // A menu bar wears the desktop's colours, not the screen's: on a black screen it would
+        // otherwise show black captions on black.
+        const QPalette desktop = QApplication::palette(menuBar_);
+        QPalette own;
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+                const auto r = static_cast<QPalette::ColorRole>(role);
+                own.setColor(group, r, desktop.color(group, r));  // set, so not inherited
+            }
+        menuBar_->setPalette(own);
+        menuBar_->setAutoFillBackground(true);
         static_cast<QVBoxLayout*>(layout())->setMenuBar(menuBar_);
     }
     return menuBar_;
