@@ -71,6 +71,7 @@ private slots:
     void framesShowTheirExactColour_data();
     void framesShowTheirExactColour();
     void menuBarScalesWithTheCanvas();
+    void menuBarIsReadableOnADarkScreen();
     void minimisedScreenComesBack();
     void hiddenScreenTakesNoClicks();
 };
@@ -241,6 +242,22 @@ void ScreenTest::menuBarScalesWithTheCanvas() {
     }
     QVERIFY2(sizes[1] >= sizes[0] * 3 / 2,
              qPrintable(QStringLiteral("%1 -> %2").arg(sizes[0]).arg(sizes[1])));
+}
+
+void ScreenTest::menuBarIsReadableOnADarkScreen() {
+    ui::Screen dark(QStringLiteral("   DONKER"), Qt::black);
+    dark.addMenuItem(dark.addMenu(QStringLiteral("Menu : RAADWOORD gebruiken")),
+                     QStringLiteral("Starten"), [] {});
+    dark.showScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(&dark));
+    const QImage bar = dark.menuBar()->grab().toImage();
+    const QColor background = bar.pixelColor(bar.width() - 2, bar.height() / 2);
+    QVERIFY2(background.lightness() > 128, qPrintable(background.name()));
+    int ink = 0;  // the caption: pixels far darker than the bar
+    for (int y = 0; y < bar.height(); ++y)
+        for (int x = 0; x < bar.width(); ++x)
+            if (bar.pixelColor(x, y).lightness() < background.lightness() - 100) ++ink;
+    QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
 }
 
 void ScreenTest::minimisedScreenComesBack() {
