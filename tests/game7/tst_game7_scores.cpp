@@ -1,4 +1,6 @@
 #include "Game7Fixture.h"
+#include "games/game7/Niveau.h"
+#include "games/game7/Punten.h"
 #include "games/game7/TopVijf.h"
 
 using namespace game7test;
@@ -24,14 +26,15 @@ QByteArray fiveScores(QList<int> scores) {
     return table(rows);
 }
 
-// Plays words found in a row on a level screen: every list word is "kameel" at level 1.
+// Plays words found in a row on a level screen: every list word is "kameel" at level 1, each
+// found after one wrong letter, so 10 points a word.
 void winWords(Game7Fixture& f, game7::frmRaadwoord7Niveau& s, int count) {
     for (int i = 0; i < count; ++i) {
         if (i > 0) {
             f.fx.random.draws = {0};
             s.cmdStarten_Click();
         }
-        Game7Fixture::type(s, "kamel");
+        Game7Fixture::type(s, "zkamel");
     }
 }
 
@@ -101,7 +104,7 @@ void Game7ScoresTest::checkAgainstTheTable() {
     if (niveau == 1)
         winWords(f, s, woorden);
     else
-        Game7Fixture::type(s, niveau == 2 ? "schildpa" : "brandwem");
+        Game7Fixture::type(s, niveau == 2 ? "xschildpa" : "xbrandwem");
     // Add it when asked; do not show the table.
     f.fx.dialogs.answers =
         titel == kSorry ? std::deque<int>{ui::vbNo} : std::deque<int>{ui::vbYes, ui::vbNo};
@@ -218,12 +221,12 @@ void Game7ScoresTest::missingFileIsCreatedOnTheFirstAcceptedScore() {
     f.fx.dialogs.answers = {ui::vbYes};
     leeg.mnuScores_Click();
     auto* tabel = Game7Fixture::shown<game7::frmScore2>();
-    QCOMPARE(tableShown(*tabel), QStringList(5, "||"));
+    QCOMPARE(tableShown(*tabel), QStringList(5, "|0|0"));
     tabel->cmdSluiten_Click();
     Game7Fixture::shown<game7::frmRaadwoord7>()->mnuNiveau1->trigger();
     auto& s = *Game7Fixture::shown<game7::frmRaadwoord7Niveau>();
     QCOMPARE(&s, &leeg);
-    Game7Fixture::type(s, "kamel");
+    Game7Fixture::type(s, "zkamel");
     f.fx.dialogs.boxes.clear();
     f.fx.dialogs.answers = {ui::vbYes, ui::vbNo};
     s.mnuSluiten_Click();
@@ -276,6 +279,12 @@ void Game7ScoresTest::tableScreen() {
     QCOMPARE(t.lblNaam[0]->foreColor(), QColor(0x00, 0x00, 0xFF));
     QCOMPARE(t.lblNaam[1]->foreColor(), QColor(0x00, 0x00, 0x80));
     QCOMPARE(ui::twips(t.cmdSluiten), QRect(5160, 5520, 1455, 615));
+
+    // Rows the file does not fill show 0 in the number columns.
+    f.writeSco(fiveScores({90, 80}));
+    game7::frmScore2 kort(f.fx.services);
+    QCOMPARE(tableShown(kort), QStringList({"A|90|1", "B|80|1", "|0|0", "|0|0", "|0|0"}));
+    QVERIFY(f.fx.dialogs.boxes.isEmpty());
 }
 
 void Game7ScoresTest::suppliedFileReadsAsFiveLowRecords() {
@@ -283,12 +292,37 @@ void Game7ScoresTest::suppliedFileReadsAsFiveLowRecords() {
     QVERIFY(supplied.open(QIODevice::ReadOnly));
     Game7Fixture f;
     f.writeSco(supplied.readAll());
-    const QList<QStringList> rijen = game7::tabelRijen(f.fx.paths);
+    games::BewaarMelding melding;
+    const QList<QStringList> rijen = game7::tabelRijen(f.fx.services, melding);
     QCOMPARE(rijen.size(), 5);
     for (const QStringList& rij : rijen) {
         QVERIFY(!rij.at(0).isEmpty());
         QVERIFY(rij.at(1).toInt() > 0 && rij.at(1).toInt() <= 30);
         QVERIFY(rij.at(2).toInt() >= 1 && rij.at(2).toInt() <= 3);
+        // The points a level screen can reach: every sequence of rounds found (with or
+        // without a wrong letter) and lost, up to a little over the row's score.
+        const game7::Niveau& niveau = game7::niveau(rij.at(2).toInt());
+        const int doel = rij.at(1).toInt();
+        QSet<QPair<int, int>> gezien{{0, 0}};  // points, words found
+        QList<QPair<int, int>> open{{0, 0}};
+        bool bereikt = false;
+        while (!open.isEmpty() && !bereikt) {
+            const auto [punten, aantal] = open.takeFirst();
+            for (int soort = 0; soort < 3; ++soort) {
+                const bool gewonnen = soort < 2;
+                const int kansenOver = soort == 0 ? niveau.kansen : 1;
+                const int nieuwAantal = aantal + (gewonnen ? 1 : 0);
+                const int na = game7::berekenPunten(niveau, gewonnen, !gewonnen, kansenOver,
+                                                    nieuwAantal, punten)
+                                   .punten;
+                bereikt = bereikt || na == doel;
+                if (na <= doel + 20 && nieuwAantal <= 12 && !gezien.contains({na, nieuwAantal})) {
+                    gezien.insert({na, nieuwAantal});
+                    open.append({na, nieuwAantal});
+                }
+            }
+        }
+        QVERIFY2(bereikt, qPrintable(rij.join(QLatin1Char(' '))));
     }
 }
 
