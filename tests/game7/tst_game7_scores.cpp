@@ -55,6 +55,7 @@ private slots:
     void checkAgainstTheTable_data();
     void checkAgainstTheTable();
     void noToTheOfferLeavesTheFile();
+    void unreadableTableIsToldOncePerVisitAndKept();
     void leavingTheLevelScreen_data();
     void leavingTheLevelScreen();
     void opnieuwThenTableThenAFreshLevel();
@@ -324,6 +325,40 @@ void Game7ScoresTest::suppliedFileReadsAsFiveLowRecords() {
         }
         QVERIFY2(bereikt, qPrintable(rij.join(QLatin1Char(' '))));
     }
+}
+
+// A table file over the size limit: no score goes in, the file stays whole, and the player
+// hears of it once in the whole visit, whichever screen reads the file next.
+void Game7ScoresTest::unreadableTableIsToldOncePerVisitAndKept() {
+    Game7Fixture f;
+    QByteArray groot;
+    while (groot.size() <= 64 * 1024) groot += fiveScores({50, 40, 30, 20, 10});
+    f.writeSco(groot);
+    auto* kiezer = new game7::frmRaadwoord7(f.fx.services);
+    kiezer->showScreen();
+    kiezer->mnuNiveau1->trigger();
+    auto* s = Game7Fixture::shown<game7::frmRaadwoord7Niveau>();
+    f.fx.random.draws = {0};
+    s->cmdStarten_Click();
+    Game7Fixture::type(*s, "kamel");
+    f.fx.dialogs.answers = {ui::vbYes};  // show the table
+    s->mnuOpnieuw_Click();
+    QStringList titels;
+    for (const auto& box : f.fx.dialogs.boxes) titels << box.title;
+    QCOMPARE(titels, QStringList({"RAADWOORD 7", kZien}));
+    QVERIFY(f.fx.dialogs.boxes[0].text.startsWith("Het scorebord kan niet gelezen worden."));
+    auto* tabel = Game7Fixture::shown<game7::frmScore2>();
+    QCOMPARE(tableShown(*tabel), QStringList(5, "|0|0"));
+    // Back on a fresh level 1 screen of the same visit: nothing more is said.
+    tabel->cmdSluiten_Click();
+    s = Game7Fixture::shown<game7::frmRaadwoord7Niveau>();
+    f.fx.random.draws = {0};
+    s->cmdStarten_Click();
+    Game7Fixture::type(*s, "kamel");
+    f.fx.dialogs.answers = {ui::vbNo};
+    s->mnuSluiten_Click();
+    QCOMPARE(f.fx.dialogs.boxes.size(), 3);
+    QCOMPARE(f.sco().toLatin1(), groot);
 }
 
 QTEST_MAIN(Game7ScoresTest)
