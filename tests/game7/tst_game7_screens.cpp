@@ -17,6 +17,7 @@ private slots:
     void scoresAtLevelTwoThenSluitenThenLevelTwoAgain();
     void leavingGameSevenClosesItsLevelScreens();
     void leavingThroughALevelScreenClosesTheOthers();
+    void missingPictureNamedOncePerVisit();
 };
 
 void Game7ScreensTest::chooserBlinksAndOffersThreeLevels() {
@@ -216,6 +217,32 @@ void Game7ScreensTest::leavingThroughALevelScreenClosesTheOthers() {
     QVERIFY(!eerste || eerste->afgesloten());
     QVERIFY(!eerste || !eerste->tmrTijd->isEnabled());
     QCOMPARE(Game7Fixture::shownScreens(), QStringList{});
+}
+
+// A picture that cannot be read is named at the first start of a round, and not again in the
+// same visit, not even by a fresh level screen.
+void Game7ScreensTest::missingPictureNamedOncePerVisit() {
+    Game7Fixture f;
+    QVERIFY(QFile::remove(f.fx.paths.programFolder() + "/Beeld/hout4.gif"));
+    auto* kiezer = new game7::frmRaadwoord7(f.fx.services);
+    kiezer->showScreen();
+    kiezer->mnuNiveau1->trigger();
+    auto* s = Game7Fixture::shown<game7::frmRaadwoord7Niveau>();
+    QVERIFY(f.fx.dialogs.boxes.isEmpty());
+    f.fx.random.draws = {0};
+    s->cmdStarten_Click();
+    QCOMPARE(f.fx.dialogs.boxes.size(), 1);
+    QVERIFY(f.fx.dialogs.boxes[0].text.contains(
+        QDir::toNativeSeparators(f.fx.paths.programFolder() + "/Beeld/hout4.gif")));
+    QVERIFY(s->ronde().bezig());  // the round goes on without the picture
+    f.fx.dialogs.answers = {ui::vbNo};
+    s->mnuOpnieuw_Click();  // SORRY, then the chooser
+    Game7Fixture::shown<game7::frmRaadwoord7>()->mnuNiveau1->trigger();
+    s = Game7Fixture::shown<game7::frmRaadwoord7Niveau>();
+    f.fx.random.draws = {0};
+    s->cmdStarten_Click();
+    QCOMPARE(f.fx.dialogs.boxes.size(), 3);
+    QVERIFY(s->ronde().bezig());
 }
 
 QTEST_MAIN(Game7ScreensTest)
