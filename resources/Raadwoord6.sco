@@ -5,7 +5,7 @@ Raadwoord
 Raadwoord
  1 
  10 
- 29 
+ 25 
 Raadwoord
  1 
  8 

@@ -1,5 +1,5 @@
 Slimme Uil
- 25 
+ 30 
  3 
 Slimme Uil
  20 

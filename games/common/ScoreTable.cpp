@@ -1,5 +1,9 @@
 #include "games/common/ScoreTable.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cmath>
 #include <utility>
 
 #include "media/Cp1252.h"
@@ -73,18 +77,49 @@ QList<ScoreRecord> readScoreRecords(const QByteArray& bytes, const ScoreLayout& 
         ScoreRecord record;
         record.name = *reader.readItem();
         for (int i = 0; i < layout.numbers; ++i) {
-            const auto number = reader.readNumber();
-            if (!number) return records;
-            record.numbers.append(*number);
+            const auto item = reader.readItem();
+            if (!item) return records;
+            record.numbers.append(wholeScoreNumber(*item));
         }
         records.append(std::move(record));
     }
     return records;
 }
 
-QList<ScoreRecord> loadScoreRecords(const QString& path, const ScoreLayout& layout) {
-    const auto bytes = media::readFileBytes(path, media::kLargestScoreFile);
-    return bytes ? readScoreRecords(*bytes, layout) : QList<ScoreRecord>{};
+double wholeScoreNumber(const QString& item) {
+    const double value = std::trunc(media::numericValue(item));
+    return std::fabs(value) <= kLargestScoreNumber ? value : 0.0;
+}
+
+ScoreFile loadScoreFile(const QString& path, const ScoreLayout& layout) {
+    removeSaveLeftovers(path);
+    ScoreFile file;
+    if (const auto bytes = media::readFileBytes(path, media::kLargestScoreFile)) {
+        file.state = ScoreFile::State::Read;
+        file.records = readScoreRecords(*bytes, layout);
+    } else {
+        // A symbolic link to nowhere is there too: writing through it is not ours to do.
+        const QFileInfo info(path);
+        file.state = info.exists() || info.isSymLink() ? ScoreFile::State::Unreadable
+                                                       : ScoreFile::State::Missing;
+    }
+    return file;
+}
+
+void removeSaveLeftovers(const QString& path) {
+    const QFileInfo table(path);
+    const QDir folder = table.absoluteDir();
+    const QRegularExpression leftover(QStringLiteral("^") +
+                                      QRegularExpression::escape(table.fileName()) +
+                                      QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    const QStringList candidates =
+        folder.entryList({table.fileName() + QStringLiteral(".??????")},
+                         QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::System);
+    for (const QString& name : candidates) {
+        const QFileInfo info(folder.filePath(name));
+        if (leftover.match(name).hasMatch() && info.isFile() && !info.isSymLink())
+            QFile::remove(info.filePath());
+    }
 }
 
 QList<ScoreRecord> topRows(QList<ScoreRecord> records, const ScoreLayout& layout) {
@@ -123,6 +158,7 @@ QByteArray printScoreRecords(const QList<ScoreRecord>& records, const ScoreLayou
 
 bool saveScoreRecords(const QString& path, const QList<ScoreRecord>& records,
                       const ScoreLayout& layout) {
+    removeSaveLeftovers(path);
     return scoreWriter(records, layout).save(path);
 }
 

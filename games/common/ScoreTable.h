@@ -29,11 +29,32 @@ struct ScoreRecord {
 // A record with an empty name and every number 0: what a missing record counts as.
 ScoreRecord emptyRecord(const ScoreLayout& layout);
 
+// The largest number a table holds; a number beyond it reads as 0, as any item that does not
+// read as a number.
+inline constexpr double kLargestScoreNumber = 2147483647.0;
+
+// An item's number as the table keeps it: a plain whole number (the fraction dropped), 0 when
+// it is no number or lies out of range.
+double wholeScoreNumber(const QString& item);
+
 // Every whole record of the file, in file order, more than five included. An incomplete last
 // record is left out.
 QList<ScoreRecord> readScoreRecords(const QByteArray& bytes, const ScoreLayout& layout);
-// The same from a file; a missing or unreadable file holds no records.
-QList<ScoreRecord> loadScoreRecords(const QString& path, const ScoreLayout& layout);
+
+// A table file as read from disk. A missing file is a new, empty table; a file that is there
+// but cannot be read (too large, no access) must never be replaced, or its records are lost.
+struct ScoreFile {
+    enum class State { Read, Missing, Unreadable };
+    State state = State::Missing;
+    QList<ScoreRecord> records;
+
+    bool unreadable() const { return state == State::Unreadable; }
+};
+ScoreFile loadScoreFile(const QString& path, const ScoreLayout& layout);
+
+// Removes the copies an interrupted save can leave beside the table ("Raadwoord6.sco.AbCdEf"):
+// only regular files whose name is the table's name, a dot and six letters or digits.
+void removeSaveLeftovers(const QString& path);
 
 // The five rows a check compares with: the first five records, missing ones as empty records,
 // so any positive score beats them.
@@ -56,7 +77,8 @@ QString storableName(const QString& name);
 // The records by the print rule: a name line, then a line per number (" 12 "). A name holding a
 // comma stands in double quotes, which the item rules read as one item.
 QByteArray printScoreRecords(const QList<ScoreRecord>& records, const ScoreLayout& layout);
-// Replaces the file atomically; false when it could not be written.
+// Replaces the file atomically, clearing earlier leftovers first; false when it could not be
+// written.
 bool saveScoreRecords(const QString& path, const QList<ScoreRecord>& records,
                       const ScoreLayout& layout);
 

@@ -1,7 +1,5 @@
 #include "games/common/TopFiveCheck.h"
 
-#include <QFileInfo>
-
 #include "ui/Dialogs.h"
 
 namespace games {
@@ -11,10 +9,17 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 }  // namespace
 
-TopFiveOutcome checkTopFive(ui::Dialogs& dialogs, const QString& path, const ScoreLayout& layout,
+TopFiveOutcome checkTopFive(ui::Dialogs& dialogs, BewaarMelding& melding, const QString& title,
+                            const QString& path, const ScoreLayout& layout,
                             const ScoreRecord& candidate, const QString& scoreCaption) {
     // The file is read and closed before any box opens.
-    const QList<ScoreRecord> rows = topRows(loadScoreRecords(path, layout), layout);
+    const ScoreFile file = loadScoreFile(path, layout);
+    if (file.unreadable()) {
+        // Five empty rows would let any score in, and the save would wipe the records.
+        melding.meldOnleesbaar(dialogs, path, title);
+        return TopFiveOutcome::Unreadable;
+    }
+    const QList<ScoreRecord> rows = topRows(file.records, layout);
     if (!beatsAnyRow(rows, candidate.score(layout), layout)) {
         dialogs.msgBox(QStringLiteral("Je score van ") + scoreCaption +
                            QStringLiteral(" punten was helaas") + kCrLf + kCrLf +
@@ -36,10 +41,7 @@ TopFiveOutcome checkTopFive(ui::Dialogs& dialogs, const QString& path, const Sco
     if (saveScoreRecords(path, insertByScore(rows, candidate, layout), layout))
         return TopFiveOutcome::Added;
     // A table that was not written must not look as if it was.
-    dialogs.msgBox(QStringLiteral("Het scorebord '") + QFileInfo(path).fileName() +
-                       QStringLiteral("' kon niet bewaard worden.") + kCrLf +
-                       QStringLiteral("Je score is daarom niet toegevoegd."),
-                   ui::MsgButtons::Ok, ui::MsgIcon::Exclamation);
+    melding.meld(dialogs, path, title);
     return TopFiveOutcome::NotSaved;
 }
 

@@ -6,12 +6,12 @@
 #include "games/common/WordDraw.h"
 #include "media/LaadGeluid.h"
 #include "media/Paths.h"
+#include "media/TextFile.h"
 
 namespace game1 {
 namespace {
 
 const QString kWoordenlijst = QStringLiteral("G1woord1.dat");
-const QString kLijstVoorSpeler = QStringLiteral("Data/G1woord1.dat");
 const QString kTekens = QStringLiteral("-'");
 constexpr QChar kVerborgen = u'?';
 
@@ -102,9 +102,11 @@ void frmRaadwoord1::mnuStart_Click() {
 
 void frmRaadwoord1::KiesWoord() {
     services_.random.seedFromClock();
-    const auto drawn =
-        games::drawWordFromFile(media::dataPath(services_.paths, kWoordenlijst), services_.random);
-    lijstOntbreekt_ = !drawn || drawn->itemCount == 0;
+    const QString pad = media::dataPath(services_.paths, kWoordenlijst);
+    const auto drawn = games::drawWordFromFile(pad, services_.random);
+    lijstFout_ = !drawn                  ? games::leesFout(pad, media::kLargestTextFile)
+                 : drawn->itemCount == 0 ? games::LijstFout::Leeg
+                                         : games::LijstFout::LegeRegel;
     if (drawn) {
         AantalWoorden = drawn->itemCount;
         Woord = drawn->word;
@@ -128,15 +130,8 @@ void frmRaadwoord1::ToonTekens() {
 void frmRaadwoord1::MeldGeenWoord() {
     if (geenWoordGemeld_) return;
     geenWoordGemeld_ = true;
-    const QString tekst = lijstOntbreekt_
-                              ? QStringLiteral(
-                                    "Het bestand met woorden '%1' ontbreekt of is leeg. "
-                                    "Zonder woorden kan het spel niet beginnen.")
-                              : QStringLiteral(
-                                    "In het bestand met woorden '%1' staat een lege regel. "
-                                    "Er kan geen nieuw woord gekozen worden.");
-    services_.dialogs.msgBox(tekst.arg(kLijstVoorSpeler), ui::MsgButtons::Ok,
-                             ui::MsgIcon::Exclamation);
+    games::meldLijst(services_.dialogs, lijstFout_,
+                     media::dataPath(services_.paths, kWoordenlijst));
 }
 
 void frmRaadwoord1::cmdLetter_Click(int index) {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/Services.h"
+#include "games/common/BestandMelding.h"
 #include "games/common/BewaarMelding.h"
 #include "games/common/LetterButtons.h"
 #include "games/game1/Speelklok.h"
@@ -130,7 +131,7 @@ private:
     bool waarschuwingOpen_ = false;
     Record statistiek_;  // what "Enkele gegevens" shows
     games::BewaarMelding bewaarMelding_;
-    bool lijstOntbreekt_ = false;
+    games::LijstFout lijstFout_ = games::LijstFout::Geen;  // why the last draw gave no word
     bool geenWoordGemeld_ = false;
 };
 

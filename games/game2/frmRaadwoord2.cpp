@@ -1,5 +1,6 @@
 #include "games/game2/frmRaadwoord2.h"
 
+#include "games/common/BestandMelding.h"
 #include "games/common/Blink.h"
 #include "games/common/Mask.h"
 #include "games/common/SoundEffect.h"
@@ -7,6 +8,7 @@
 #include "games/game2/Niveaus.h"
 #include "media/LaadGeluid.h"
 #include "media/Paths.h"
+#include "media/TextFile.h"
 
 namespace game2 {
 namespace {
@@ -137,27 +139,20 @@ void frmRaadwoord2::StartRonde() {
 
 // The name of the list in txtWoordKiezen, without its leading backslash.
 bool frmRaadwoord2::KiesWoord() {
-    const QString bestand = txtWoordKiezen->text().mid(1);
-    const auto getrokken = games::drawWordFromFile(media::dataPath(services_.paths, bestand),
-                                                   services_.random, games::Numbering::FromOne);
+    const QString pad = media::dataPath(services_.paths, txtWoordKiezen->text().mid(1));
+    const auto getrokken =
+        games::drawWordFromFile(pad, services_.random, games::Numbering::FromOne);
     AantalWoorden = getrokken ? getrokken->itemCount : 0;
     Woord = getrokken ? getrokken->word : QString();
     if (Woord.isEmpty()) {
-        MeldGeenWoord(bestand);
+        games::meldLijst(services_.dialogs,
+                         !getrokken           ? games::leesFout(pad, media::kLargestTextFile)
+                         : AantalWoorden == 0 ? games::LijstFout::Leeg
+                                              : games::LijstFout::LegeRegel,
+                         pad);
         return false;
     }
     return true;
-}
-
-void frmRaadwoord2::MeldGeenWoord(const QString& bestand) {
-    const QString tekst = AantalWoorden == 0
-                              ? QStringLiteral(
-                                    "Het bestand met woorden 'Data/%1' ontbreekt of is leeg. "
-                                    "Er kan geen woord gekozen worden.")
-                              : QStringLiteral(
-                                    "In het bestand met woorden 'Data/%1' staat een lege regel. "
-                                    "Er kan geen woord gekozen worden.");
-    services_.dialogs.msgBox(tekst.arg(bestand), ui::MsgButtons::Ok, ui::MsgIcon::Exclamation);
 }
 
 void frmRaadwoord2::Letter_Click(int index) {

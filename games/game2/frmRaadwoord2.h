@@ -129,7 +129,6 @@ private:
     void ToonEinde();
     void VerbergLetters();
     void HerstelLetterKleur();
-    void MeldGeenWoord(const QString& bestand);
     void LaadTreinBeelden(int eerste);
 
     app::Services services_;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "games/common/BestandMelding.h"
 #include "games/common/Blink.h"
 #include "games/common/Mask.h"
 #include "games/common/SoundEffect.h"
@@ -10,6 +11,7 @@
 #include "games/game3/Woorden3.h"
 #include "media/LaadGeluid.h"
 #include "media/Paths.h"
+#include "media/TextFile.h"
 
 // A resource in a static library is registered only when asked for by name, and the macro
 // must stand outside any namespace.
@@ -74,7 +76,16 @@ void frmRaadwoord3::LeesWoorden() {
     const QString pad = media::dataPath(services_.paths, kWoordenlijst);
     const games::WordList lijst = games::readWordList(pad, kMaxWoorden, speelbaarWoord);
     Woorden = lijst.words;
-    if (lijst.errorNumber == 0) return;
+    if (lijst.errorNumber == 0) {
+        if (Woorden.isEmpty()) games::meldLijst(services_.dialogs, games::LijstFout::Leeg, pad);
+        return;
+    }
+    const games::LijstFout fout = games::leesFout(pad, media::kLargestTextFile);
+    if (fout != games::LijstFout::Ontbreekt) {
+        // A list that is there but too large or unreadable is not called missing.
+        games::meldLijst(services_.dialogs, fout, pad);
+        return;
+    }
     // The path where the program really looks, so a parent knows where to put the list back.
     services_.dialogs.msgBox(QString::number(lijst.errorNumber) +
                                  QStringLiteral("Het bestand G3woord1.dat ontbreekt ! "

@@ -11,7 +11,6 @@ namespace game4 {
 namespace {
 
 const QString kWoordenlijst = QStringLiteral("G1woord1.dat");
-const QString kLijstVoorSpeler = QStringLiteral("Data/G1woord1.dat");
 const QColor kGeel(0xFF, 0xFF, 0x00);
 const QColor kRood(0xFF, 0x00, 0x00);
 const QColor kGroen(0x00, 0xFF, 0x00);
@@ -121,8 +120,9 @@ void frmRaadwoord4::LaadOgen() {
 
 void frmRaadwoord4::NieuwWoord() {
     services_.random.seedFromClock();
-    const auto lijst = media::readFileBytes(media::dataPath(services_.paths, kWoordenlijst));
-    const QStringList woorden = lijst ? leesWoorden(*lijst) : QStringList();
+    const QString pad = media::dataPath(services_.paths, kWoordenlijst);
+    const games::GelezenBestand lijst = games::leesLijstBestand(pad);
+    const QStringList woorden = lijst.bytes ? leesWoorden(*lijst.bytes) : QStringList();
 
     StopEinde();
     Spelen = false;
@@ -143,7 +143,7 @@ void frmRaadwoord4::NieuwWoord() {
         for (ui::CommandButton* knop : cmdLetter) knop->hide();
         // Nothing to guess; "Nieuw woord" stays at hand for when the list is back.
         mnuStart->setEnabled(true);
-        MeldGeenWoord(!lijst.has_value());
+        MeldGeenWoord(lijst.bytes ? games::LijstFout::Leeg : lijst.fout, pad);
         return;
     }
 
@@ -161,15 +161,10 @@ void frmRaadwoord4::NieuwWoord() {
     cmdKiezen->setFocus();
 }
 
-void frmRaadwoord4::MeldGeenWoord(bool lijstOntbreekt) {
+void frmRaadwoord4::MeldGeenWoord(games::LijstFout fout, const QString& pad) {
     if (geenWoordGemeld_) return;
     geenWoordGemeld_ = true;
-    const QString tekst =
-        (lijstOntbreekt ? QStringLiteral("Het bestand met woorden '%1' ontbreekt.")
-                        : QStringLiteral("Het bestand met woorden '%1' bevat geen woorden."))
-            .arg(kLijstVoorSpeler) +
-        QStringLiteral(" Zonder woorden kan het spel niet beginnen.");
-    services_.dialogs.msgBox(tekst, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation);
+    games::meldLijst(services_.dialogs, fout, pad);
 }
 
 void frmRaadwoord4::VerbergSkelet() {

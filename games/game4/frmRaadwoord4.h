@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/Services.h"
+#include "games/common/BestandMelding.h"
 #include "games/common/KeyQueue.h"
 #include "games/common/LetterButtons.h"
 #include "games/game4/Woorden4.h"
@@ -136,7 +137,7 @@ private:
     void KleurVerloren();
     void ZwarteKnoppen();
     void SpeelGeluid(const QByteArray& geluid);
-    void MeldGeenWoord(bool lijstOntbreekt);
+    void MeldGeenWoord(games::LijstFout fout, const QString& pad);
     QList<ui::Image*> stadia() const;
 
     app::Services services_;

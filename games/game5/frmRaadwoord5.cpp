@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "games/common/BestandMelding.h"
 #include "games/common/Blink.h"
 #include "games/common/SoundEffect.h"
 #include "games/game5/Spreekwoord.h"
@@ -186,37 +187,27 @@ void frmRaadwoord5::ToonSpel() {
     lblScore3->setCaption(QStringLiteral("punten"));
 }
 
-// Reads the level's list afresh. A list that is missing, or holds fewer than 135 proverbs
-// with letters to find, is reported once by name; the level cannot be chosen again and the
-// player is back at the opening view.
+// Reads the level's list afresh. A list that cannot be read, or holds fewer than 135 proverbs
+// with letters to find, is reported by name; no round starts, the player is back at the
+// opening view and may choose again once the list is mended.
 bool frmRaadwoord5::LeesSpreekwoorden() {
-    const QString naam = lijstNaam(txtNiveau);
-    const auto bytes = media::readFileBytes(media::dataPath(services_.paths, naam));
-    Spreekwoorden = bytes ? leesSpreekwoorden(*bytes) : QStringList();
-    const bool bruikbaar =
-        Spreekwoorden.size() == kAantalSpreekwoorden &&
-        std::all_of(Spreekwoorden.begin(), Spreekwoorden.end(),
-                    [](const QString& s) { return std::any_of(s.begin(), s.end(), isTeRaden); });
-    if (bruikbaar) return true;
+    const QString pad = media::dataPath(services_.paths, lijstNaam(txtNiveau));
+    const games::GelezenBestand lijst = games::leesLijstBestand(pad);
+    Spreekwoorden = lijst.bytes ? leesSpreekwoorden(*lijst.bytes) : QStringList();
+    const int bruikbaar =
+        int(std::count_if(Spreekwoorden.begin(), Spreekwoorden.end(), [](const QString& s) {
+            return std::any_of(s.begin(), s.end(), isTeRaden);
+        }));
+    if (Spreekwoorden.size() == kAantalSpreekwoorden && bruikbaar == kAantalSpreekwoorden)
+        return true;
 
     Spreekwoorden.clear();
     ToonOpening();
-    (txtNiveau == QStringLiteral("1") ? mnuGemakkelijk : mnuMoeilijk)->setEnabled(false);
-    mnuNiveau->setEnabled(mnuGemakkelijk->isEnabled() || mnuMoeilijk->isEnabled());
-    if (!gemeldeLijsten_.contains(naam)) {
-        gemeldeLijsten_ << naam;
-        const QString tekst =
-            bytes ? QStringLiteral(
-                        "In het bestand met spreekwoorden 'Data/%1' staan geen %2 "
-                        "bruikbare spreekwoorden. Dit niveau kan niet gespeeld worden.")
-                        .arg(naam)
-                        .arg(kAantalSpreekwoorden)
-                  : QStringLiteral(
-                        "Het bestand met spreekwoorden 'Data/%1' ontbreekt. "
-                        "Dit niveau kan niet gespeeld worden.")
-                        .arg(naam);
-        services_.dialogs.msgBox(tekst, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation);
-    }
+    mnuNiveau->setEnabled(true);
+    const games::LijstFout fout = !lijst.bytes     ? lijst.fout
+                                  : bruikbaar == 0 ? games::LijstFout::Leeg
+                                                   : games::LijstFout::TeKort;
+    games::meldLijst(services_.dialogs, fout, pad, bruikbaar, kAantalSpreekwoorden);
     return false;
 }
 

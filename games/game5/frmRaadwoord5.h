@@ -128,7 +128,6 @@ private:
     QByteArray GeluidSorry;
 
     QStringList ontbrekendePrenten_;  // pictures that could not be read at load
-    QStringList gemeldeLijsten_;      // lists already reported as missing or short
     bool vuurOntbreekt_ = false;      // the fire could not be loaded; said once
 };
 

@@ -34,20 +34,4 @@ Woordenlijst leesWoordenBestand(const QString& pad, int aantal) {
     return leesWoorden(*bytes, aantal);
 }
 
-QString lijstMelding(const Woordenlijst& fout, const QString& naam, int aantal) {
-    if (std::holds_alternative<LijstOntbreekt>(fout))
-        return QStringLiteral(
-                   "Het bestand met woorden '%1' ontbreekt.\r\n"
-                   "Kies een ander aantal letters.")
-            .arg(naam);
-    const int gelezen =
-        std::holds_alternative<LijstTeKort>(fout) ? std::get<LijstTeKort>(fout).gelezen : 0;
-    return QStringLiteral(
-               "Het bestand met woorden '%1' bevat maar %2 van de %3 woorden.\r\n"
-               "Kies een ander aantal letters.")
-        .arg(naam)
-        .arg(gelezen)
-        .arg(aantal);
-}
-
 }  // namespace game6

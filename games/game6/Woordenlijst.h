@@ -30,7 +30,4 @@ using Woordenlijst = std::variant<QStringList, LijstOntbreekt, LijstTeKort>;
 Woordenlijst leesWoorden(const QByteArray& lijst, int aantal);
 Woordenlijst leesWoordenBestand(const QString& pad, int aantal);
 
-// The Dutch message for a list that cannot be played; `naam` is how the player finds the file.
-QString lijstMelding(const Woordenlijst& fout, const QString& naam, int aantal);
-
 }  // namespace game6

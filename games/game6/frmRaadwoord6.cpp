@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <cmath>
 
+#include "games/common/BestandMelding.h"
 #include "games/common/Blink.h"
 #include "games/common/Mask.h"
 #include "games/common/SoundEffect.h"
@@ -14,6 +15,7 @@
 #include "media/AnimGif.h"
 #include "media/LaadGeluid.h"
 #include "media/Paths.h"
+#include "media/TextFile.h"
 
 namespace game6 {
 namespace {
@@ -24,6 +26,7 @@ const QColor kBlauwgroen(0x00, 0x80, 0x80);
 const QString kKiesInMenu =
     QStringLiteral("Kies in het menu voor 'Nieuw woord' of voor 'Afsluiten'");
 const QString kCrLf = QStringLiteral("\r\n");
+const QString kTitel = QStringLiteral("RAADWOORD 6");
 constexpr int kFlitsStappen = 6;
 
 int getal(const ui::Label* label) {
@@ -48,13 +51,10 @@ void frmRaadwoord6::Form_Load() {
     lblMenu->show();
     imgGalgje->show();
 
-    const media::Paths& paths = services_.paths;
-    imgGalgje->loadPicture(media::beeldPath(paths, QStringLiteral("Galgje5.jpg")));
-    imgGalgje2->loadPicture(media::beeldPath(paths, QStringLiteral("Galgje1.gif")));
-    imgGalg1->loadPicture(media::beeldPath(paths, QStringLiteral("Galgje4.gif")));
-    for (int i = 0; i < 5; ++i)
-        imgGalg[i]->loadPicture(
-            media::beeldPath(paths, QStringLiteral("galg3d0%1.gif").arg(i + 1)));
+    LaadPrent(imgGalgje, QStringLiteral("Galgje5.jpg"));
+    LaadPrent(imgGalgje2, QStringLiteral("Galgje1.gif"));
+    LaadPrent(imgGalg1, QStringLiteral("Galgje4.gif"));
+    for (int i = 0; i < 5; ++i) LaadPrent(imgGalg[i], QStringLiteral("galg3d0%1.gif").arg(i + 1));
 
     VerbergGalg();
     for (ui::Image* letter : imgLetter) letter->hide();
@@ -64,9 +64,15 @@ void frmRaadwoord6::Form_Load() {
     lblWoord->setCaption(QString());
     lblWoorden->setCaption(QString());
 
-    GeluidFanfare = media::LaadGeluid(paths, QStringLiteral("fanfare.wav"));
-    GeluidManwah = media::LaadGeluid(paths, QStringLiteral("manwah.wav"));
+    GeluidFanfare = media::LaadGeluid(services_.paths, QStringLiteral("fanfare.wav"));
+    GeluidManwah = media::LaadGeluid(services_.paths, QStringLiteral("manwah.wav"));
     fraGeesten->hide();
+}
+
+// A picture that cannot be read is named once, when the first series starts.
+void frmRaadwoord6::LaadPrent(ui::Image* image, const QString& naam) {
+    const QString pad = media::beeldPath(services_.paths, naam);
+    if (!image->loadPicture(pad)) prentMelding_.ontbreekt(pad);
 }
 
 QList<QWidget*> frmRaadwoord6::speelLabels() const {
@@ -76,7 +82,14 @@ QList<QWidget*> frmRaadwoord6::speelLabels() const {
 
 void frmRaadwoord6::mnuNiveau_Click(int niveau) {
     if (niveau < 1 || niveau > kNiveaus) return;
+    prentMelding_.meld(services_.dialogs);
+    // Without a full list no series starts, and the screen stays as it was.
+    const int vorigNiveau = txtNiveau;
     txtNiveau = niveau;
+    if (!LeesWoorden()) {
+        txtNiveau = vorigNiveau;
+        return;
+    }
     ToonNieuwWoord(false);
     lblNiveau->setCaption(QString::number(niveaus()[niveau - 1].letters));
     BeginReeks();
@@ -135,8 +148,6 @@ void frmRaadwoord6::NieuwWoord() {
         lblScore->setCaption(QStringLiteral("0"));
     }
 
-    if (!LeesWoorden()) return;
-
     services_.random.seedFromClock();
     Woord = woorden_.at(services_.random.pick(int(woorden_.size())));
     Lengte = int(Woord.size());
@@ -160,32 +171,14 @@ bool frmRaadwoord6::LeesWoorden() {
         woorden_ = *woorden;
         return true;
     }
-    // Without a full list no word can be drawn: back to the choice of a length.
-    services_.dialogs.msgBox(
-        lijstMelding(lijst, QStringLiteral("Data/") + niveau.bestand, niveau.aantal),
-        ui::MsgButtons::Ok, ui::MsgIcon::Exclamation);
-    TerugNaarOpening();
+    const QString pad = media::dataPath(services_.paths, niveau.bestand);
+    if (const auto* kort = std::get_if<LijstTeKort>(&lijst))
+        games::meldLijst(services_.dialogs,
+                         kort->gelezen == 0 ? games::LijstFout::Leeg : games::LijstFout::TeKort,
+                         pad, kort->gelezen, niveau.aantal);
+    else
+        games::meldLijst(services_.dialogs, games::leesFout(pad, media::kLargestTextFile), pad);
     return false;
-}
-
-void frmRaadwoord6::TerugNaarOpening() {
-    Doorgaan = false;
-    Woord.clear();
-    woorden_.clear();
-    for (ui::Image* letter : imgLetter) {
-        letter->setEnabled(false);
-        letter->hide();
-    }
-    VerbergGalg();
-    for (QWidget* w : speelLabels()) w->hide();
-    imgGalgje2->hide();
-    tmrAnimGif->setEnabled(false);
-    fraGeesten->hide();
-    imgGalgje->show();
-    lblMenu->show();
-    tmrMenu->setEnabled(true);
-    ZetNieuwWoordAan(true);
-    ToonNieuwWoord(true);
 }
 
 void frmRaadwoord6::imgLetter_Click(int index) {
@@ -276,6 +269,16 @@ void frmRaadwoord6::WoordGevonden() {
                                      QStringLiteral("met HETZELFDE AANTAL letters ?"),
                                  ui::MsgButtons::YesNo, ui::MsgIcon::None,
                                  QStringLiteral("  PRIMA.  JE HEBT HET WOORD GEVONDEN."));
+    // A list gone short or missing since the last word ends the series with its points.
+    if (verder == ui::vbYes && !LeesWoorden()) {
+        Doorgaan = false;
+        ZetNieuwWoordAan(true);
+        VerbergScore();
+        lblResultaat->setCaption(kKiesInMenu);
+        lblResultaat2->setCaption(QString());
+        ControleerTopVijf();
+        return;
+    }
     if (verder == ui::vbYes) {
         Doorgaan = true;
         Fouten = 0;
@@ -312,15 +315,16 @@ void frmRaadwoord6::WoordGevonden() {
 void frmRaadwoord6::ControleerTopVijf() {
     const games::ScoreRecord reeks{
         lblNaam, {double(getal(lblWoorden)), double(lblLetters.toInt()), double(getal(lblScore))}};
-    const auto uitkomst =
-        games::checkTopFive(services_.dialogs, media::scorePath(services_.paths, kScorebestand),
-                            kScoreIndeling, reeks, lblScore->caption());
-    if (uitkomst != games::TopFiveOutcome::TooLow) ToonScorebord();
+    const auto uitkomst = games::checkTopFive(services_.dialogs, bewaarMelding_, kTitel,
+                                              media::scorePath(services_.paths, kScorebestand),
+                                              kScoreIndeling, reeks, lblScore->caption());
+    if (uitkomst != games::TopFiveOutcome::TooLow && uitkomst != games::TopFiveOutcome::Unreadable)
+        ToonScorebord();
     ToonNieuwWoord(true);
 }
 
 void frmRaadwoord6::ToonScorebord() {
-    scorebord_ = new frmScore1(services_, this);
+    scorebord_ = new frmScore1(services_, this, &bewaarMelding_);
     scorebord_->showScreen();
     hideScreen();
 }
@@ -330,7 +334,13 @@ void frmRaadwoord6::StartGeesten() {
     const QString pad = media::beeld2Path(services_.paths, QStringLiteral("spoken.gif"));
     // The load lets events run, so no tick may come in between.
     tmrAnimGif->setEnabled(false);
-    if (media::LaadAnimGif(pad, imgAnimGif, services_.dialogs)) {
+    // Ghosts that failed once are not tried again, so their message comes once per visit.
+    if (geestenOntbreken_) {
+        fraGeesten->show();
+        return;
+    }
+    geestenOntbreken_ = !media::LaadAnimGif(pad, imgAnimGif, services_.dialogs);
+    if (!geestenOntbreken_) {
         FrameNr = 0;
         tmrAnimGif->setInterval(media::frameDelayMs(imgAnimGif[0]));
         tmrAnimGif->setEnabled(true);

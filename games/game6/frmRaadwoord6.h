@@ -6,6 +6,8 @@
 #include <array>
 
 #include "app/Services.h"
+#include "games/common/BestandMelding.h"
+#include "games/common/BewaarMelding.h"
 #include "games/common/LetterButtons.h"
 #include "games/game6/frmScore1.h"
 #include "ui/ControlArray.h"
@@ -113,7 +115,7 @@ private:
     void ControleerTopVijf();
     void StartGeesten();
     void ToonScorebord();
-    void TerugNaarOpening();
+    void LaadPrent(ui::Image* image, const QString& naam);
     void ToonNieuwWoord(bool zichtbaar);
     void ZetNieuwWoordAan(bool aan);
     QList<QWidget*> speelLabels() const;
@@ -140,6 +142,9 @@ private:
     QStringList woorden_;  // the list of the level, read afresh for every word
 
     QPointer<frmScore1> scorebord_;
+    games::BewaarMelding bewaarMelding_;
+    games::PrentMelding prentMelding_;
+    bool geestenOntbreken_ = false;
 };
 
 }  // namespace game6

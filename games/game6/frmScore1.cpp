@@ -25,11 +25,12 @@ ui::Label* maakLabel(QWidget* parent, const QString& caption, QRect place, QColo
 
 }  // namespace
 
-frmScore1::frmScore1(const app::Services& services, ui::Screen* spel)
+frmScore1::frmScore1(const app::Services& services, ui::Screen* spel, games::BewaarMelding* melding)
     : ui::Screen(QStringLiteral("   DE BESTE RESULTATEN BIJ RAADWOORD 6"),
                  QColor(0xFF, 0xE0, 0xC0)),
       services_(services),
-      spel_(spel) {
+      spel_(spel),
+      melding_(melding) {
     setDesignSize(12090, 8400);
     maakTabel();
     Form_Load();
@@ -81,16 +82,17 @@ void frmScore1::maakTabel() {
 
 void frmScore1::Form_Load() {
     imgHelp->loadPicture(media::beeldPath(services_.paths, QStringLiteral("scores.gif")));
-    const QList<games::ScoreRecord> records =
-        games::loadScoreRecords(media::scorePath(services_.paths, kScorebestand), kScoreIndeling);
-    // Five rows; a row without a record stays empty.
-    for (int i = 0; i < games::kTopRows; ++i) {
-        const bool gevuld = i < records.size();
-        const QStringList cellen = gevuld ? games::rowCaptions(records[i]) : QStringList{};
-        lblNaam[i]->setCaption(gevuld ? cellen.value(0) : QString());
-        lblWoorden[i]->setCaption(gevuld ? cellen.value(1) : QString());
-        lblLetters[i]->setCaption(gevuld ? cellen.value(2) : QString());
-        lblScore[i]->setCaption(gevuld ? cellen.value(3) : QString());
+    const QString pad = media::scorePath(services_.paths, kScorebestand);
+    const games::ScoreFile bestand = games::loadScoreFile(pad, kScoreIndeling);
+    if (bestand.unreadable() && melding_)
+        melding_->meldOnleesbaar(services_.dialogs, pad, QStringLiteral("RAADWOORD 6"));
+    // Five rows; a row without a record keeps an empty name and its numbers at "0".
+    for (int i = 0; i < games::kTopRows && i < bestand.records.size(); ++i) {
+        const QStringList cellen = games::rowCaptions(bestand.records[i]);
+        lblNaam[i]->setCaption(cellen.value(0));
+        lblWoorden[i]->setCaption(cellen.value(1));
+        lblLetters[i]->setCaption(cellen.value(2));
+        lblScore[i]->setCaption(cellen.value(3));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/Services.h"
+#include "games/common/BewaarMelding.h"
 #include "games/common/ScoreTable.h"
 #include "ui/Controls.h"
 #include "ui/Image.h"
@@ -16,7 +17,9 @@ namespace game6 {
 class frmScore1 : public ui::Screen {
     Q_OBJECT
 public:
-    frmScore1(const app::Services& services, ui::Screen* spel);
+    // `melding` tells of an unreadable table, once per visit of the game screen.
+    frmScore1(const app::Services& services, ui::Screen* spel,
+              games::BewaarMelding* melding = nullptr);
 
     void cmdSluiten_Click();
 
@@ -37,6 +40,7 @@ private:
 
     app::Services services_;
     QPointer<ui::Screen> spel_;
+    games::BewaarMelding* melding_;
 };
 
 }  // namespace game6

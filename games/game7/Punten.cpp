@@ -14,17 +14,18 @@ int mijlpaalBonus(int aantalGewonnen) {
     int bonus = 0;
     for (const auto& [aantal, extra] : kMijlpalen)
         if (aantalGewonnen == aantal) bonus += extra;
-    if (aantalGewonnen >= 100 && aantalGewonnen <= 1000 && aantalGewonnen % 100 == 0) bonus += 1000;
+    if (aantalGewonnen >= 100 && aantalGewonnen % 100 == 0) bonus += 1000;
     return bonus;
 }
 
 PuntenStap berekenPunten(const Niveau& niveau, bool woordGewonnen, bool woordVerloren,
-                         int aantalGewonnen, int punten) {
+                         int kansenOver, int aantalGewonnen, int punten) {
     PuntenStap stap;
     stap.gewonnen = woordGewonnen ? niveau.puntenGewonnen : 0;
     stap.verloren = woordVerloren ? niveau.puntenVerloren : 0;
+    stap.extra = woordGewonnen && kansenOver >= niveau.kansen ? kFoutloosExtra : 0;
     // A lost round with the count still at a milestone earns that bonus again.
-    stap.totaal = stap.gewonnen - stap.verloren + mijlpaalBonus(aantalGewonnen);
+    stap.totaal = stap.gewonnen + stap.extra - stap.verloren + mijlpaalBonus(aantalGewonnen);
     stap.punten = std::max(0, punten + stap.totaal);
     return stap;
 }

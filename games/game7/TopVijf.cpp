@@ -14,21 +14,24 @@ constexpr games::ScoreLayout kIndeling{2, 0};
 
 }  // namespace
 
-QList<QStringList> tabelRijen(const media::Paths& paths) {
+QList<QStringList> tabelRijen(const app::Services& services, games::BewaarMelding& melding) {
+    const QString pad = media::scorePath(services.paths, kScoreBestand);
+    const games::ScoreFile bestand = games::loadScoreFile(pad, kIndeling);
+    if (bestand.unreadable()) melding.meldOnleesbaar(services.dialogs, pad, kTitel);
     QList<QStringList> rijen;
-    for (const games::ScoreRecord& record :
-         games::loadScoreRecords(media::scorePath(paths, kScoreBestand), kIndeling)) {
+    for (const games::ScoreRecord& record : bestand.records) {
         if (rijen.size() == games::kTopRows) break;
         rijen << games::rowCaptions(record);
     }
     return rijen;
 }
 
-void controleerTopVijf(const app::Services& services, const QString& punten, const QString& naam,
-                       int niveau) {
+void controleerTopVijf(const app::Services& services, games::BewaarMelding& melding,
+                       const QString& punten, const QString& naam, int niveau) {
     const games::ScoreRecord kandidaat{naam, {media::numericValue(punten), double(niveau)}};
-    games::checkTopFive(services.dialogs, media::scorePath(services.paths, kScoreBestand),
-                        kIndeling, kandidaat, punten);
+    games::checkTopFive(services.dialogs, melding, kTitel,
+                        media::scorePath(services.paths, kScoreBestand), kIndeling, kandidaat,
+                        punten);
 }
 
 }  // namespace game7

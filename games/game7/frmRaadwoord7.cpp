@@ -15,8 +15,15 @@ const QColor kGroen(0x00, 0xFF, 0x00);
 const QColor kGeel(0xFF, 0xFF, 0x00);
 }  // namespace
 
-frmRaadwoord7::frmRaadwoord7(const app::Services& services)
-    : ui::Screen(QStringLiteral("   RAADWOORD 7"), QColor(0xFF, 0xE0, 0xC0)), services_(services) {
+frmRaadwoord7::frmRaadwoord7(const app::Services& services, std::shared_ptr<Bezoek> bezoek)
+    : ui::Screen(QStringLiteral("   RAADWOORD 7"), QColor(0xFF, 0xE0, 0xC0)),
+      services_(services),
+      bezoek_(std::move(bezoek)) {
+    if (!bezoek_) {
+        // A new visit starts clean: nothing of an earlier player may come back.
+        bezoek_ = std::make_shared<Bezoek>();
+        sluitNiveaus();
+    }
     setObjectName(QStringLiteral("frmRaadwoord7"));
     setDesignSize(12015, 8415);
     maakMenu();
@@ -63,7 +70,7 @@ void frmRaadwoord7::Timer1_Timer() {
 }
 
 void frmRaadwoord7::mnuNiveau_Click(int niveau) {
-    toonNiveau(services_, niveau);
+    toonNiveau(services_, niveau, bezoek_);
     unload();
 }
 
@@ -72,12 +79,14 @@ void frmRaadwoord7::mnuMuziek_Click() {
 }
 
 void frmRaadwoord7::mnuSluiten_Click() {
+    // Level screens left behind "Hoogste scores" end with the game, their points checked first.
+    sluitNiveaus();
     services_.menu.showMenu();
     unload();
 }
 
-frmRaadwoord7* toonKiezer(const app::Services& services) {
-    auto* kiezer = new frmRaadwoord7(services);
+frmRaadwoord7* toonKiezer(const app::Services& services, std::shared_ptr<Bezoek> bezoek) {
+    auto* kiezer = new frmRaadwoord7(services, std::move(bezoek));
     kiezer->showScreen();
     return kiezer;
 }

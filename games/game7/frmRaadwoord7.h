@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QAction>
+#include <memory>
 
 #include "app/Services.h"
+#include "games/game7/Bezoek.h"
 #include "ui/Controls.h"
 #include "ui/Image.h"
 #include "ui/Screen.h"
@@ -14,7 +16,8 @@ namespace game7 {
 class frmRaadwoord7 : public ui::Screen {
     Q_OBJECT
 public:
-    explicit frmRaadwoord7(const app::Services& services);
+    // Without `bezoek` a new visit of game 7 begins: opened from the main menu or its help.
+    explicit frmRaadwoord7(const app::Services& services, std::shared_ptr<Bezoek> bezoek = {});
 
     void Timer1_Timer();
     void mnuNiveau_Click(int niveau);
@@ -38,9 +41,10 @@ private:
     void Form_Load();
 
     app::Services services_;
+    std::shared_ptr<Bezoek> bezoek_;
 };
 
-// Opens a fresh chooser.
-frmRaadwoord7* toonKiezer(const app::Services& services);
+// Opens a fresh chooser within the visit.
+frmRaadwoord7* toonKiezer(const app::Services& services, std::shared_ptr<Bezoek> bezoek = {});
 
 }  // namespace game7

@@ -1,7 +1,9 @@
 #include "games/game7/frmRaadwoord7Niveau.h"
 
 #include <QApplication>
+#include <QPointer>
 
+#include "games/common/BestandMelding.h"
 #include "games/common/Blink.h"
 #include "games/common/SoundEffect.h"
 #include "games/common/WordDraw.h"
@@ -10,6 +12,7 @@
 #include "games/game7/frmScore2.h"
 #include "media/LaadGeluid.h"
 #include "media/Paths.h"
+#include "media/TextFile.h"
 
 namespace game7 {
 
@@ -22,9 +25,11 @@ const QColor kRoze(0xFF, 0xC0, 0xFF);
 
 }  // namespace
 
-frmRaadwoord7Niveau::frmRaadwoord7Niveau(const app::Services& services, int niveauNummer)
+frmRaadwoord7Niveau::frmRaadwoord7Niveau(const app::Services& services, int niveauNummer,
+                                         std::shared_ptr<Bezoek> bezoek)
     : ui::Screen(QStringLiteral("   RAADWOORD 7"), QColor(0xFF, 0xE0, 0xC0)),
       services_(services),
+      bezoek_(bezoek ? std::move(bezoek) : std::make_shared<Bezoek>()),
       niveau_(game7::niveau(niveauNummer)) {
     setObjectName(niveau_.scherm);
     setDesignSize(12030, 8800);
@@ -52,12 +57,16 @@ void frmRaadwoord7Niveau::Form_Load() {
 }
 
 void frmRaadwoord7Niveau::LaadPrenten() {
-    const auto laad = [this](ui::Image* image, const char* naam) {
-        image->loadPicture(media::beeldPath(services_.paths, QString::fromLatin1(naam)));
+    // A picture that cannot be read is named once per visit, at the first start of a round.
+    const auto lees = [this](ui::Image* image, const QString& naam) {
+        const QString pad = media::beeldPath(services_.paths, naam);
+        if (!image->loadPicture(pad)) bezoek_->prenten.ontbreekt(pad);
+    };
+    const auto laad = [&lees](ui::Image* image, const char* naam) {
+        lees(image, QString::fromLatin1(naam));
         image->show();
     };
-    for (size_t i = 0; i < imgMan.size(); ++i)
-        imgMan[i]->loadPicture(media::beeldPath(services_.paths, niveau_.figuur.at(int(i))));
+    for (size_t i = 0; i < imgMan.size(); ++i) lees(imgMan[i], niveau_.figuur.at(int(i)));
     laad(imgGalgje2, "hout4.gif");
     laad(imgGalgje3, "hout2.gif");
     laad(imgGalgje4, "hout3.gif");
@@ -66,7 +75,9 @@ void frmRaadwoord7Niveau::LaadPrenten() {
     laad(imgBodem1, "planten2.gif");
     laad(imgBodem2, "schedel3.gif");
     laad(imgBodem3, "planten2.gif");
-    const QImage strop = ui::readPicture(media::beeldPath(services_.paths, "strop.gif"));
+    const QString stropPad = media::beeldPath(services_.paths, "strop.gif");
+    const QImage strop = ui::readPicture(stropPad);
+    if (strop.isNull()) bezoek_->prenten.ontbreekt(stropPad);
     for (ui::Image* image : imgStrop) image->setPicture(strop);
 }
 
@@ -115,6 +126,7 @@ void frmRaadwoord7Niveau::Timer1_Timer() {
 }
 
 void frmRaadwoord7Niveau::cmdStarten_Click() {
+    bezoek_->prenten.meld(services_.dialogs);
     if (!KiesWoord()) return;
 
     Timer1->setEnabled(false);
@@ -152,22 +164,17 @@ void frmRaadwoord7Niveau::cmdStarten_Click() {
 
 bool frmRaadwoord7Niveau::KiesWoord() {
     services_.random.seedFromClock();
-    const auto getrokken = games::drawLineFromFile(
-        media::dataPath(services_.paths, niveau_.woordenlijst), services_.random);
+    const QString pad = media::dataPath(services_.paths, niveau_.woordenlijst);
+    const auto getrokken = games::drawLineFromFile(pad, services_.random);
     if (!getrokken || getrokken->word.isEmpty()) {
-        MeldGeenWoorden(!getrokken);
+        games::meldLijst(
+            services_.dialogs,
+            getrokken ? games::LijstFout::Leeg : games::leesFout(pad, media::kLargestTextFile),
+            pad);
         return false;
     }
     ronde_.begin(getrokken->word, niveau_.kansen);
     return true;
-}
-
-void frmRaadwoord7Niveau::MeldGeenWoorden(bool ontbreekt) {
-    const QString bestand = QStringLiteral("Data/") + niveau_.woordenlijst;
-    const QString tekst = (ontbreekt ? QStringLiteral("Het bestand met woorden '%1' ontbreekt.")
-                                     : QStringLiteral("Het bestand met woorden '%1' is leeg.")) +
-                          QStringLiteral("\r\nZonder woorden kan er geen ronde beginnen.");
-    services_.dialogs.msgBox(tekst.arg(bestand), ui::MsgButtons::Ok, ui::MsgIcon::Exclamation);
 }
 
 bool frmRaadwoord7Niveau::Form_KeyPress(int keyAscii) {
@@ -298,8 +305,8 @@ void frmRaadwoord7Niveau::EindeRonde() {
 
 void frmRaadwoord7Niveau::BerekenPunten() {
     laatstePunten_ =
-        berekenPunten(niveau_, WoordGewonnen, WoordVerloren, lblAantalGewonnen->caption().toInt(),
-                      lblPunten->caption().toInt());
+        berekenPunten(niveau_, WoordGewonnen, WoordVerloren, ronde_.kansen(),
+                      lblAantalGewonnen->caption().toInt(), lblPunten->caption().toInt());
     lblPunten->setCaption(QString::number(laatstePunten_.punten));
 }
 
@@ -317,7 +324,7 @@ void frmRaadwoord7Niveau::mnuMuziek_Click() {
 }
 
 void frmRaadwoord7Niveau::mnuScores_Click() {
-    auto* tabel = new frmScore2(services_);
+    auto* tabel = new frmScore2(services_, bezoek_);
     tabel->txtSluiten = txtSluiten == 1 ? niveau_.nummer : 0;
     tabel->showScreen();
     hideScreen();
@@ -342,17 +349,33 @@ void frmRaadwoord7Niveau::Verlaten(int sluitCode, bool naarMenu) {
     const int antwoord = services_.dialogs.msgBox(QStringLiteral("Wil je het scorebord zien ?"),
                                                   ui::MsgButtons::YesNo, ui::MsgIcon::None,
                                                   QStringLiteral("  JE RESULTAAT ZIEN ?"));
-    if (antwoord == ui::vbYes)
+    if (antwoord == ui::vbYes) {
         mnuScores_Click();
-    else if (naarMenu)
+    } else if (naarMenu) {
+        // Game 7 ends here: no other level screen may tick on behind the main menu.
+        sluitNiveaus(this);
         services_.menu.showMenu();
-    else
-        toonKiezer(services_);
+    } else {
+        toonKiezer(services_, bezoek_);
+    }
     unload();
 }
 
 void frmRaadwoord7Niveau::TopVijf() {
-    controleerTopVijf(services_, lblPunten->caption(), lblNaam->caption(), niveau_.nummer);
+    controleerTopVijf(services_, bezoek_->bewaar, lblPunten->caption(), lblNaam->caption(),
+                      niveau_.nummer);
+}
+
+void frmRaadwoord7Niveau::SluitAf() {
+    if (afgesloten_) return;
+    tmrTijd->setEnabled(false);
+    Timer1->setEnabled(false);
+    ronde_.stop();
+    // Marked at once, so the boxes below cannot bring this screen back.
+    afgesloten_ = true;
+    // Nothing to offer: points of 0 beat no row of any table.
+    if (lblPunten->caption().toInt() > 0) TopVijf();
+    unload();
 }
 
 frmRaadwoord7Niveau* geladenNiveau(int niveauNummer) {
@@ -364,9 +387,19 @@ frmRaadwoord7Niveau* geladenNiveau(int niveauNummer) {
     return nullptr;
 }
 
-frmRaadwoord7Niveau* toonNiveau(const app::Services& services, int niveauNummer) {
+void sluitNiveaus(const frmRaadwoord7Niveau* behalve) {
+    QList<QPointer<frmRaadwoord7Niveau>> schermen;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* scherm = qobject_cast<frmRaadwoord7Niveau*>(w); scherm && scherm != behalve)
+            schermen << scherm;
+    for (const QPointer<frmRaadwoord7Niveau>& scherm : schermen)
+        if (scherm) scherm->SluitAf();
+}
+
+frmRaadwoord7Niveau* toonNiveau(const app::Services& services, int niveauNummer,
+                                std::shared_ptr<Bezoek> bezoek) {
     frmRaadwoord7Niveau* scherm = geladenNiveau(niveauNummer);
-    if (!scherm) scherm = new frmRaadwoord7Niveau(services, niveauNummer);
+    if (!scherm) scherm = new frmRaadwoord7Niveau(services, niveauNummer, std::move(bezoek));
     scherm->showScreen();
     return scherm;
 }

@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QByteArray>
+#include <memory>
 #include <vector>
 
 #include "app/Services.h"
 #include "games/common/LetterButtons.h"
+#include "games/game7/Bezoek.h"
 #include "games/game7/Niveau.h"
 #include "games/game7/Punten.h"
 #include "games/game7/Ronde.h"
@@ -22,11 +24,16 @@ namespace game7 {
 class frmRaadwoord7Niveau : public ui::Screen {
     Q_OBJECT
 public:
-    frmRaadwoord7Niveau(const app::Services& services, int niveauNummer);
+    // Without `bezoek` the screen is a visit of its own.
+    frmRaadwoord7Niveau(const app::Services& services, int niveauNummer,
+                        std::shared_ptr<Bezoek> bezoek = {});
 
     const Niveau& niveau() const { return niveau_; }
     // Closed by the program; a screen in this state is never shown again.
     bool afgesloten() const { return afgesloten_; }
+    // Closes the screen because game 7 is left elsewhere: its clock stops at once, and points
+    // it still holds are offered to the table under its own player's name first.
+    void SluitAf();
 
     // Handlers, public so rounds and the clock can be driven without waiting.
     void Timer1_Timer();
@@ -129,12 +136,12 @@ private:
     void BerekenPunten();
     void TopVijf();
     void Verlaten(int sluitCode, bool naarMenu);
-    void MeldGeenWoorden(bool ontbreekt);
 
     QList<QWidget*> rondeLabels() const;
     void verhoog(ui::Label* teller);
 
     app::Services services_;
+    std::shared_ptr<Bezoek> bezoek_;
     const Niveau& niveau_;
     Ronde ronde_;
     RondeKlok klok_;
@@ -147,9 +154,12 @@ private:
 };
 
 // Shows the level screen of that level: the one still loaded behind the score table as it
-// stands, or a fresh one.
-frmRaadwoord7Niveau* toonNiveau(const app::Services& services, int niveauNummer);
+// stands, or a fresh one within the visit.
+frmRaadwoord7Niveau* toonNiveau(const app::Services& services, int niveauNummer,
+                                std::shared_ptr<Bezoek> bezoek = {});
 // The loaded screen of that level, if there is one.
 frmRaadwoord7Niveau* geladenNiveau(int niveauNummer);
+// Closes every loaded level screen but `behalve` (SluitAf): game 7 is being left.
+void sluitNiveaus(const frmRaadwoord7Niveau* behalve = nullptr);
 
 }  // namespace game7

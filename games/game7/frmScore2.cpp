@@ -28,10 +28,11 @@ ui::Label* maakLabel(QWidget* parent, const QString& tekst, QRect vak, QColor kl
 
 }  // namespace
 
-frmScore2::frmScore2(const app::Services& services)
+frmScore2::frmScore2(const app::Services& services, std::shared_ptr<Bezoek> bezoek)
     : ui::Screen(QStringLiteral("   DE BESTE RESULTATEN BIJ RAADWOORD 7"),
                  QColor(0xFF, 0xE0, 0xC0)),
-      services_(services) {
+      services_(services),
+      bezoek_(bezoek ? std::move(bezoek) : std::make_shared<Bezoek>()) {
     setObjectName(QStringLiteral("frmScore2"));
     setDesignSize(12000, 8400);
     maakTabel();
@@ -58,9 +59,10 @@ void frmScore2::maakTabel() {
         const int boven = 1440 + 720 * i;
         const QColor kleur = i == 0 ? kBlauw : kMarine;
         maakLabel(c, QString::number(i + 1), {2400, boven, 255, 375}, kleur, kop, Qt::AlignLeft);
+        // A row the file does not fill shows no name and 0 in its number columns.
         lblNaam[i] = maakLabel(c, QString(), {3000, boven, 2850, 360}, kleur, kop);
-        lblScore[i] = maakLabel(c, QString(), {6480, boven, 975, 375}, kleur, kop);
-        lblWoorden[i] = maakLabel(c, QString(), {8160, boven, 735, 375}, kleur, kop);
+        lblScore[i] = maakLabel(c, QStringLiteral("0"), {6480, boven, 975, 375}, kleur, kop);
+        lblWoorden[i] = maakLabel(c, QStringLiteral("0"), {8160, boven, 735, 375}, kleur, kop);
     }
     maakLabel(c, QStringLiteral("Proficiat met je resultaat !"), {3600, 5040, 4695, 495}, kBlauw,
               {kArial, 18, true, true});
@@ -73,7 +75,7 @@ void frmScore2::maakTabel() {
 
 void frmScore2::Form_Load() {
     imgHelp->loadPicture(media::beeldPath(services_.paths, QStringLiteral("scores.gif")));
-    const QList<QStringList> rijen = tabelRijen(services_.paths);
+    const QList<QStringList> rijen = tabelRijen(services_, bezoek_->bewaar);
     for (int i = 0; i < kRijen && i < rijen.size(); ++i) {
         lblNaam[i]->setCaption(rijen[i].value(0));
         lblScore[i]->setCaption(rijen[i].value(1));
@@ -83,9 +85,9 @@ void frmScore2::Form_Load() {
 
 void frmScore2::cmdSluiten_Click() {
     if (txtSluiten >= kEersteNiveau && txtSluiten <= kLaatsteNiveau)
-        toonNiveau(services_, txtSluiten);
+        toonNiveau(services_, txtSluiten, bezoek_);
     else
-        toonKiezer(services_);
+        toonKiezer(services_, bezoek_);
     unload();
 }
 

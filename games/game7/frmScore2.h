@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "app/Services.h"
+#include "games/game7/Bezoek.h"
 #include "ui/Controls.h"
 #include "ui/Image.h"
 #include "ui/Line.h"
@@ -16,7 +18,8 @@ class frmScore2 : public ui::Screen {
 public:
     static constexpr int kRijen = 5;
 
-    explicit frmScore2(const app::Services& services);
+    // `bezoek` is what the visit of game 7 has already told the player.
+    explicit frmScore2(const app::Services& services, std::shared_ptr<Bezoek> bezoek = {});
 
     void cmdSluiten_Click();
 
@@ -33,6 +36,7 @@ private:
     void Form_Load();
 
     app::Services services_;
+    std::shared_ptr<Bezoek> bezoek_;
 };
 
 }  // namespace game7

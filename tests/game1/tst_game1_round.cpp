@@ -2,6 +2,9 @@
 #include <QMenuBar>
 
 #include "Game1Fixture.h"
+#include "games/common/BestandMelding.h"
+
+Q_DECLARE_METATYPE(games::LijstFout)
 
 using namespace game1test;
 
@@ -247,28 +250,25 @@ void Game1RoundTest::afsluitenShowsMenuThenCloses() {
 
 void Game1RoundTest::missingOrEmptyListReportedOncePerVisit_data() {
     QTest::addColumn<std::optional<QByteArray>>("list");
-    QTest::addColumn<QString>("text");
-    const QString missing = QStringLiteral(
-        "Het bestand met woorden 'Data/G1woord1.dat' ontbreekt of is leeg. Zonder woorden kan "
-        "het spel niet beginnen.");
-    QTest::newRow("missing") << std::optional<QByteArray>() << missing;
-    QTest::newRow("empty file") << std::optional<QByteArray>(QByteArray()) << missing;
+    QTest::addColumn<games::LijstFout>("fout");
+    QTest::newRow("missing") << std::optional<QByteArray>() << games::LijstFout::Ontbreekt;
+    QTest::newRow("empty file") << std::optional<QByteArray>(QByteArray())
+                                << games::LijstFout::Leeg;
     // The word drawn at load is the empty line between the two words.
     QTest::newRow("empty item") << std::optional<QByteArray>("kat\r\n\r\nzon\r\n")
-                                << QStringLiteral(
-                                       "In het bestand met woorden 'Data/G1woord1.dat' staat "
-                                       "een lege regel. Er kan geen nieuw woord gekozen worden.");
+                                << games::LijstFout::LegeRegel;
 }
 
 void Game1RoundTest::missingOrEmptyListReportedOncePerVisit() {
     QFETCH(std::optional<QByteArray>, list);
-    QFETCH(QString, text);
+    QFETCH(games::LijstFout, fout);
     Game1Fixture f(list);
     auto& s = f.open({drawFor(2, 3)});
     QVERIFY(f.fx.dialogs.boxes.isEmpty());  // nothing before the player asks to start
     s.mnuStart->trigger();
     QCOMPARE(f.fx.dialogs.boxes.size(), 1);
-    QCOMPARE(f.fx.dialogs.boxes[0].text, text);
+    QCOMPARE(f.fx.dialogs.boxes[0].text,
+             games::lijstMeldingTekst(fout, f.fx.paths.programFolder() + "/Data/G1woord1.dat"));
     QCOMPARE(f.fx.dialogs.boxes[0].icon, ui::MsgIcon::Exclamation);
     // The opening view stays; the clock runs as after any start.
     QVERIFY(!s.mnuStart->isVisible());
@@ -289,7 +289,8 @@ void Game1RoundTest::emptyItemMidGameStopsWithoutBreaking() {
     QCOMPARE(s.woord(), QString("kat"));
     f.clickAll("kat");
     QCOMPARE(f.fx.dialogs.boxes.size(), 2);
-    QVERIFY(f.fx.dialogs.boxes[1].text.startsWith("In het bestand met woorden"));
+    QVERIFY(f.fx.dialogs.boxes[1].text.startsWith(
+        "In het bestand 'G1woord1.dat' staat een lege regel."));
     QCOMPARE(s.lblWoord->caption(), QString());
     QCOMPARE(visibleButtons(s), 0);  // nothing to guess
     QCOMPARE(s.lblScore->caption(), QString("1"));

@@ -2,7 +2,10 @@
 #include <QMenuBar>
 
 #include "Game2Fixture.h"
+#include "games/common/BestandMelding.h"
 #include "ui/Twips.h"
+
+Q_DECLARE_METATYPE(games::LijstFout)
 
 using namespace game2test;
 
@@ -280,17 +283,11 @@ void Game2ScreenTest::afsluitenAndMusic() {
 
 void Game2ScreenTest::missingOrEmptyListIsReported_data() {
     QTest::addColumn<std::optional<QByteArray>>("list");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("missing") << std::optional<QByteArray>()
-                             << "Het bestand met woorden 'Data/G2woord1.dat' ontbreekt of is "
-                                "leeg. Er kan geen woord gekozen worden.";
-    QTest::newRow("empty") << std::optional<QByteArray>(QByteArray())
-                           << "Het bestand met woorden 'Data/G2woord1.dat' ontbreekt of is "
-                              "leeg. Er kan geen woord gekozen worden.";
+    QTest::addColumn<games::LijstFout>("fout");
+    QTest::newRow("missing") << std::optional<QByteArray>() << games::LijstFout::Ontbreekt;
+    QTest::newRow("empty") << std::optional<QByteArray>(QByteArray()) << games::LijstFout::Leeg;
     QTest::newRow("blank line drawn")
-        << std::optional<QByteArray>(QByteArray("\r\nkat\r\n"))
-        << "In het bestand met woorden 'Data/G2woord1.dat' staat een lege regel. Er kan geen "
-           "woord gekozen worden.";
+        << std::optional<QByteArray>(QByteArray("\r\nkat\r\n")) << games::LijstFout::LegeRegel;
 }
 
 // No round starts without a word: one message, no letters, and the ways on still work.
@@ -304,8 +301,9 @@ void Game2ScreenTest::missingOrEmptyListIsReported() {
     f.fx.random.draws = {0.0, 0.0};
     s.mnuNiveaus[0]->trigger();
 
+    QFETCH(games::LijstFout, fout);
     QCOMPARE(f.fx.dialogs.boxes.size(), 1);
-    QTEST(f.fx.dialogs.boxes[0].text, "text");
+    QCOMPARE(f.fx.dialogs.boxes[0].text, games::lijstMeldingTekst(fout, path));
     QCOMPARE(f.fx.dialogs.boxes[0].icon, ui::MsgIcon::Exclamation);
     QVERIFY(f.fx.sound.played.isEmpty());
     QVERIFY(s.woord().isEmpty());

@@ -5,6 +5,9 @@
 #include "Game3Fixture.h"
 #include "games/game3/Toetsenbord.h"
 #include "games/game3/Woorden3.h"
+#include "media/TextFile.h"
+
+Q_DECLARE_METATYPE(ui::MsgIcon)
 
 using namespace game3test;
 
@@ -294,27 +297,48 @@ void Game3RoundTest::opnieuwBeginnenAsksOnlyDuringAWord() {
 }
 
 void Game3RoundTest::missingOrUnreadableListReportedOnce_data() {
-    QTest::addColumn<bool>("folderInItsPlace");
-    QTest::addColumn<QString>("number");
-    QTest::newRow("missing") << false << "53";
-    QTest::newRow("a folder of that name") << true << "75";
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("start");  // how the message begins
+    QTest::addColumn<ui::MsgIcon>("icon");
+    QTest::newRow("missing") << "missing"
+                             << "53Het bestand G3woord1.dat ontbreekt ! Controleer het in \r\n"
+                             << ui::MsgIcon::Critical;
+    QTest::newRow("a folder of that name")
+        << "folder"
+        << "Het bestand 'G3woord1.dat' kan niet gelezen worden.\r\n"
+        << ui::MsgIcon::Exclamation;
+    QTest::newRow("too large") << "large"
+                               << "Het bestand 'G3woord1.dat' is te groot: zo groot is geen "
+                                  "lijst met woorden.\r\n"
+                               << ui::MsgIcon::Exclamation;
+    QTest::newRow("no word to play") << "empty"
+                                     << "Het bestand 'G3woord1.dat' bevat geen woorden.\r\n"
+                                     << ui::MsgIcon::Exclamation;
 }
 
 void Game3RoundTest::missingOrUnreadableListReportedOnce() {
-    QFETCH(bool, folderInItsPlace);
-    QFETCH(QString, number);
+    QFETCH(QString, kind);
+    QFETCH(QString, start);
+    QFETCH(ui::MsgIcon, icon);
     Game3Fixture f(std::nullopt);
-    if (folderInItsPlace) QDir(f.fx.paths.programFolder()).mkpath("Data/G3woord1.dat");
+    if (kind == "folder") QDir(f.fx.paths.programFolder()).mkpath("Data/G3woord1.dat");
+    if (kind == "large") {
+        QFile big(f.fx.paths.programFolder() + "/Data/G3woord1.dat");
+        QVERIFY(QDir(f.fx.paths.programFolder()).mkpath("Data"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(media::kLargestTextFile + 1));
+    }
+    if (kind == "empty") f.fx.paths.writeProgramFile("Data/G3woord1.dat", "12\r\n\r\n");
     auto& s = f.open();
     QCOMPARE(f.fx.dialogs.boxes.size(), 1);
     const ui::MessageBox& box = f.fx.dialogs.boxes[0];
     // The real place of the list, not a folder of another system.
     const QString path =
         QDir::toNativeSeparators(f.fx.paths.programFolder() + "/Data/G3woord1.dat");
-    QCOMPARE(box.text,
-             number + "Het bestand G3woord1.dat ontbreekt ! Controleer het in \r\n" + path);
+    QVERIFY2(box.text.startsWith(start), qPrintable(box.text));
+    QVERIFY(box.text.contains(path));
     QCOMPARE(box.title, QString("Raadwoord"));
-    QCOMPARE(box.icon, ui::MsgIcon::Critical);
+    QCOMPARE(box.icon, icon);
     QCOMPARE(box.buttons, ui::MsgButtons::Ok);
 
     // The game goes on, but offers no word that can only be lost.

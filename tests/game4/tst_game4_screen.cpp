@@ -4,6 +4,8 @@
 #include "Game4Fixture.h"
 #include "media/AnimGif.h"
 
+Q_DECLARE_METATYPE(games::LijstFout)
+
 using namespace game4test;
 
 namespace {
@@ -274,25 +276,22 @@ void Game4ScreenTest::flickerColours() {
 
 void Game4ScreenTest::missingOrEmptyListToldOnce_data() {
     QTest::addColumn<std::optional<QByteArray>>("list");
-    QTest::addColumn<QString>("message");
-    const QString rest = " Zonder woorden kan het spel niet beginnen.";
-    QTest::newRow("missing") << std::optional<QByteArray>()
-                             << "Het bestand met woorden 'Data/G1woord1.dat' ontbreekt." + rest;
-    QTest::newRow("empty") << std::optional<QByteArray>(QByteArray())
-                           << "Het bestand met woorden 'Data/G1woord1.dat' bevat geen woorden." +
-                                  rest;
+    QTest::addColumn<games::LijstFout>("fout");
+    QTest::newRow("missing") << std::optional<QByteArray>() << games::LijstFout::Ontbreekt;
+    QTest::newRow("empty") << std::optional<QByteArray>(QByteArray()) << games::LijstFout::Leeg;
     QTest::newRow("blank lines and signs only")
-        << std::optional<QByteArray>("\r\n   \r\n--\r\n")
-        << "Het bestand met woorden 'Data/G1woord1.dat' bevat geen woorden." + rest;
+        << std::optional<QByteArray>("\r\n   \r\n--\r\n") << games::LijstFout::Leeg;
 }
 
 void Game4ScreenTest::missingOrEmptyListToldOnce() {
     QFETCH(std::optional<QByteArray>, list);
-    QFETCH(QString, message);
+    QFETCH(games::LijstFout, fout);
     Game4Fixture f(list);
     auto& s = f.start();
     QCOMPARE(f.fx.dialogs.boxes.size(), 1);
-    QCOMPARE(f.fx.dialogs.boxes[0].text, message);
+    // The one wording of every game, with the place where the list is looked for.
+    QCOMPARE(f.fx.dialogs.boxes[0].text,
+             games::lijstMeldingTekst(fout, f.fx.paths.programFolder() + "/Data/G1woord1.dat"));
     QVERIFY(!s.spelen());
     QVERIFY(s.mnuStart->isEnabled());
     for (const ui::CommandButton* b : s.cmdLetter) QVERIFY(b->isHidden());

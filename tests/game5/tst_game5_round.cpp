@@ -49,8 +49,8 @@ private slots:
     void scoreCarriesOverRoundsAndUnitResetsAtStart();
     void upperCaseInTheFileAndOnlyTheFirst135();
     void unrevealableCharactersAreGivenAway();
-    void missingOrShortListReportedOnceAndLevelClosed_data();
-    void missingOrShortListReportedOnceAndLevelClosed();
+    void missingOrShortListReportedAndNoRoundStarts_data();
+    void missingOrShortListReportedAndNoRoundStarts();
     void missingPictureReportedAndOnlyLeavingIsLeft();
     void fireBurnsAfterALossUntilTheNextRound();
     void missingFireReportedOnceAndTheGameGoesOn();
@@ -361,34 +361,36 @@ void Game5RoundTest::unrevealableCharactersAreGivenAway() {
     QCOMPARE(s.fouten(), 0);
 }
 
-void Game5RoundTest::missingOrShortListReportedOnceAndLevelClosed_data() {
+void Game5RoundTest::missingOrShortListReportedAndNoRoundStarts_data() {
     QTest::addColumn<std::optional<QByteArray>>("list");
     QTest::addColumn<QString>("message");
     QTest::newRow("missing") << std::optional<QByteArray>()
-                             << "Het bestand met spreekwoorden 'Data/G5woord2.dat' ontbreekt.";
+                             << "Het bestand 'G5woord2.dat' ontbreekt.";
     QTest::newRow("134 items") << std::optional<QByteArray>(proverbList({}, 134))
-                               << "'Data/G5woord2.dat' staan geen 135 bruikbare spreekwoorden.";
+                               << "Het bestand 'G5woord2.dat' bevat maar 134 van de 135 woorden.";
     QTest::newRow("an item without letters")
         << std::optional<QByteArray>(proverbList({"oost west", " - "}))
-        << "'Data/G5woord2.dat' staan geen 135 bruikbare spreekwoorden.";
+        << "Het bestand 'G5woord2.dat' bevat maar 134 van de 135 woorden.";
 }
 
-void Game5RoundTest::missingOrShortListReportedOnceAndLevelClosed() {
+void Game5RoundTest::missingOrShortListReportedAndNoRoundStarts() {
     QFETCH(std::optional<QByteArray>, list);
     QFETCH(QString, message);
     Game5Fixture f;
     QFile::remove(f.fx.paths.programFolder() + "/Data/G5woord2.dat");
     if (list) f.fx.paths.writeProgramFile("Data/G5woord2.dat", *list);
-    auto& s = f.open({drawFor(1), drawFor(1)});
+    auto& s = f.open({drawFor(1), drawFor(1), drawFor(1)});
     s.mnuMoeilijk->trigger();
     QCOMPARE(f.fx.dialogs.boxes.size(), 1);
-    QVERIFY2(f.fx.dialogs.boxes[0].text.contains(message), qPrintable(f.fx.dialogs.boxes[0].text));
+    QVERIFY2(f.fx.dialogs.boxes[0].text.startsWith(message),
+             qPrintable(f.fx.dialogs.boxes[0].text));
     QVERIFY(s.imgGalgje->isVisible() && s.lblMenu->isVisible() && s.tmrMenu->isEnabled());
     QCOMPARE(visibleLetters(s), 0);
-    QVERIFY(!s.mnuMoeilijk->isEnabled());
+    QVERIFY(s.mnuMoeilijk->isEnabled());
     QVERIFY(s.mnuNiveau->isEnabled());
+    // Chosen again, the player is told again: nothing happens without a word.
     s.mnuMoeilijk->trigger();
-    QCOMPARE(f.fx.dialogs.boxes.size(), 1);
+    QCOMPARE(f.fx.dialogs.boxes.size(), 2);
 
     // The other level still plays.
     s.mnuGemakkelijk->trigger();

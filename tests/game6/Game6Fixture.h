@@ -56,6 +56,9 @@ struct Game6Fixture {
             "Beeld2/spoken.gif",
             tinygif::build(
                 {{.delayCs = 10}, {.delayCs = 20, .colour = 2}, {.delayCs = 30, .colour = 3}}));
+        fx.paths.writePictures({"Galgje5.jpg", "Galgje1.gif", "Galgje4.gif", "Galgje4b.gif",
+                                "galg3d01.gif", "galg3d02.gif", "galg3d03.gif", "galg3d04.gif",
+                                "galg3d05.gif", "scores.gif"});
         fx.menu.name = QStringLiteral("Nina");
         fx.sound.onPlay = [this](const QByteArray& image) {
             events << QStringLiteral("play ") + QString::fromLatin1(image);
@@ -115,7 +118,7 @@ struct Game6Fixture {
                                   games::printScoreRecords(records, game6::kScoreIndeling));
     }
     QList<games::ScoreRecord> readSco() const {
-        return games::loadScoreRecords(scoPath(), game6::kScoreIndeling);
+        return games::loadScoreFile(scoPath(), game6::kScoreIndeling).records;
     }
 };
 

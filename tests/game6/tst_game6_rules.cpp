@@ -1,3 +1,4 @@
+#include <QSet>
 #include <QtTest>
 
 #include "games/common/ScoreTable.h"
@@ -101,11 +102,6 @@ void Game6RulesTest::wordList() {
         return;
     }
     QTEST(std::get<game6::LijstTeKort>(lijst).gelezen, "read");
-    QCOMPARE(game6::lijstMelding(lijst, "Data/G6woord1.dat", count),
-             QString("Het bestand met woorden 'Data/G6woord1.dat' bevat maar %1 van de %2 "
-                     "woorden.\r\nKies een ander aantal letters.")
-                 .arg(std::get<game6::LijstTeKort>(lijst).gelezen)
-                 .arg(count));
 }
 
 void Game6RulesTest::levels() {
@@ -118,9 +114,6 @@ void Game6RulesTest::levels() {
     QTemporaryDir dir;
     const auto missing = game6::leesWoordenBestand(dir.filePath("G6woord3.dat"), 450);
     QVERIFY(std::holds_alternative<game6::LijstOntbreekt>(missing));
-    QCOMPARE(game6::lijstMelding(missing, "Data/G6woord3.dat", 450),
-             QString("Het bestand met woorden 'Data/G6woord3.dat' ontbreekt.\r\nKies een ander "
-                     "aantal letters."));
 }
 
 // Five records, best first, that any good first series beats, written as the game writes them.
@@ -135,6 +128,25 @@ void Game6RulesTest::suppliedScoreFile() {
         QVERIFY(records[i - 1].score(game6::kScoreIndeling) >=
                 records[i].score(game6::kScoreIndeling));
     QVERIFY(records.last().score(game6::kScoreIndeling) < 21);
+
+    // Every row is a series the rules can score: W words found at that length, each with no,
+    // one or more wrong letters.
+    for (const games::ScoreRecord& record : records) {
+        const int woorden = int(record.numbers.at(0));
+        const int letters = int(record.numbers.at(1));
+        QVERIFY(woorden >= 1 && letters >= 6 && letters <= 12);
+        QSet<int> mogelijk{0};
+        for (int w = 1; w <= woorden; ++w) {
+            QSet<int> volgende;
+            for (int vorig : std::as_const(mogelijk))
+                for (int kansen : {5, 4, 3})
+                    volgende << game6::puntenVoorWoord(letters, w, kansen, vorig).totaal;
+            mogelijk = volgende;
+        }
+        QVERIFY2(mogelijk.contains(int(record.score(game6::kScoreIndeling))),
+                 qPrintable(record.name +
+                            QStringLiteral(" %1").arg(record.score(game6::kScoreIndeling))));
+    }
 }
 
 QTEST_MAIN(Game6RulesTest)

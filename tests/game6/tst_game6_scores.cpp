@@ -21,7 +21,7 @@ private slots:
     void tableFilledFromFile();
     void hoogsteScoresMidWordAndBack();
     void offerDeclinedStillShowsTable();
-    void unwritableFileIsReported();
+    void unreadableFileIsToldOnceAndKept();
 };
 
 void Game6ScoresTest::tableScreenLayout() {
@@ -60,9 +60,9 @@ void Game6ScoresTest::tableFilledFromFile_data() {
         << QStringList{"iemand", "3", "6", "57"} << QStringList{"Dirk", "2", "12", "8"};
     QTest::newRow("one line per record, quoted name")
         << QByteArray("\"Vos, Kim\",2,9,44\r\nBo,1,6,21\r\n")
-        << QStringList{"Vos, Kim", "2", "9", "44"} << QStringList{"", "", "", ""};
-    QTest::newRow("no file: empty rows")
-        << QByteArray("<geen>") << QStringList{"", "", "", ""} << QStringList{"", "", "", ""};
+        << QStringList{"Vos, Kim", "2", "9", "44"} << QStringList{"", "0", "0", "0"};
+    QTest::newRow("no file: empty rows, numbers 0")
+        << QByteArray("<geen>") << QStringList{"", "0", "0", "0"} << QStringList{"", "0", "0", "0"};
     QTest::newRow("seven records: the first five")
         << QByteArray(
                "A,1,6,70\r\nB,1,6,60\r\nC,1,6,50\r\nD,1,6,40\r\nE,1,6,30\r\nF,1,6,20\r\n"
@@ -70,7 +70,7 @@ void Game6ScoresTest::tableFilledFromFile_data() {
         << QStringList{"A", "1", "6", "70"} << QStringList{"E", "1", "6", "30"};
     QTest::newRow("cut off in a record")
         << QByteArray("A\r\n 1 \r\n 6 \r\n 70 \r\nB\r\n 1 \r\n") << QStringList{"A", "1", "6", "70"}
-        << QStringList{"", "", "", ""};
+        << QStringList{"", "0", "0", "0"};
 }
 
 void Game6ScoresTest::tableFilledFromFile() {
@@ -123,20 +123,35 @@ void Game6ScoresTest::offerDeclinedStillShowsTable() {
     QVERIFY(f.nieuwWoordZichtbaar());
 }
 
-void Game6ScoresTest::unwritableFileIsReported() {
+void Game6ScoresTest::unreadableFileIsToldOnceAndKept() {
     Game6Fixture f;
-    // A folder where the file should be: it can be read as empty, but not replaced.
-    QVERIFY(QDir(f.fx.paths.currentDirectory()).mkdir("Raadwoord6.sco"));
+    // Valid records beyond the size a table can have: shown as nothing, but never replaced.
+    QByteArray groot;
+    while (groot.size() <= 64 * 1024)
+        groot += games::printScoreRecords(lageScores(), game6::kScoreIndeling);
+    f.fx.paths.writeCurrentFile("Raadwoord6.sco", groot);
     auto& s = f.open();
     f.kies(1, 0);
-    f.answer({ui::vbNo, ui::vbYes, ui::vbYes});
+    f.answer({ui::vbNo, ui::vbYes});
     f.clickAll("ban");
-    QCOMPARE(f.fx.dialogs.boxes.size(), 4);
-    QCOMPARE(f.fx.dialogs.boxes[3].text, QString("Het scorebord 'Raadwoord6.sco' kon niet "
-                                                 "bewaard worden.\r\nJe score is daarom niet "
-                                                 "toegevoegd."));
-    QVERIFY(s.scorebord());
+    QCOMPARE(f.fx.dialogs.boxes.size(), 3);
+    QCOMPARE(f.fx.dialogs.boxes[2].title, QString("RAADWOORD 6"));
+    QVERIFY(f.fx.dialogs.boxes[2].text.startsWith("Het scorebord kan niet gelezen worden."));
+    QVERIFY(f.fx.dialogs.boxes[2].text.contains(QDir::toNativeSeparators(f.scoPath())));
+    QVERIFY(!s.scorebord());  // no table of five empty rows
+    QVERIFY(s.isVisible());
     QVERIFY(f.nieuwWoordZichtbaar());
+
+    // Once per visit: a second series and the table screen say nothing more.
+    f.kies(1, 0);
+    f.answer({ui::vbNo, ui::vbYes});
+    f.clickAll("ban");
+    s.mnuScores->trigger();
+    QCOMPARE(f.fx.dialogs.boxes.size(), 5);
+    QCOMPARE(row(*s.scorebord(), 0), (QStringList{"", "0", "0", "0"}));
+    QFile sco(f.scoPath());
+    QVERIFY(sco.open(QIODevice::ReadOnly));
+    QCOMPARE(sco.readAll(), groot);
 }
 
 QTEST_MAIN(Game6ScoresTest)

@@ -2,6 +2,7 @@
 
 #include "Game6Fixture.h"
 #include "games/game6/frmScore1.h"
+#include "media/TextFile.h"
 
 using namespace game6test;
 
@@ -16,11 +17,13 @@ private slots:
     void lostAfterTwoFoundEndsSeriesAndChecks();
     void lostWordBlinksThenFreesNieuwWoord();
     void hyphenWordCanOnlyBeLost();
-    void missingOrShortListReturnsToOpening_data();
-    void missingOrShortListReturnsToOpening();
+    void missingOrShortListStartsNoSeries_data();
+    void missingOrShortListStartsNoSeries();
+    void listGoneMidSeriesEndsThroughTheCheck();
     void pointsTableMusicAndAfsluiten();
     void ghostsFromTheFirstWordOn();
     void missingGhostsLeaveTheGameGoing();
+    void missingPictureNamedOnce();
 };
 
 void Game6SeriesTest::screenMenuAndOpening() {
@@ -255,25 +258,37 @@ void Game6SeriesTest::hyphenWordCanOnlyBeLost() {
     QCOMPARE(f.fx.sound.played, QList<QByteArray>{kManwah});
 }
 
-void Game6SeriesTest::missingOrShortListReturnsToOpening_data() {
+void Game6SeriesTest::missingOrShortListStartsNoSeries_data() {
     QTest::addColumn<QByteArray>("list");  // "<geen>": no file
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << QByteArray("<geen>")
-                             << "Het bestand met woorden 'Data/G6woord3.dat' ontbreekt.\r\nKies "
-                                "een ander aantal letters.";
+    QTest::newRow("missing") << QByteArray("<geen>") << "Het bestand 'G6woord3.dat' ontbreekt.";
     QTest::newRow("short") << wordList({"appelbol"}, 449)
-                           << "Het bestand met woorden 'Data/G6woord3.dat' bevat maar 449 van de "
-                              "450 woorden.\r\nKies een ander aantal letters.";
+                           << "Het bestand 'G6woord3.dat' bevat maar 449 van de 450 woorden.";
+    QTest::newRow("empty") << QByteArray() << "Het bestand 'G6woord3.dat' bevat geen woorden.";
+    QTest::newRow("too large") << QByteArray("<groot>")
+                               << "Het bestand 'G6woord3.dat' is te groot: zo groot is geen lijst "
+                                  "met woorden.";
 }
 
-void Game6SeriesTest::missingOrShortListReturnsToOpening() {
+void Game6SeriesTest::missingOrShortListStartsNoSeries() {
     QFETCH(QByteArray, list);
     Game6Fixture f;
-    if (list != "<geen>") f.fx.paths.writeProgramFile("Data/G6woord3.dat", list);
+    QFETCH(QString, message);
+    if (list == "<groot>") {
+        QFile groot(f.fx.paths.writeProgramFile("Data/G6woord3.dat", {}));
+        QVERIFY(groot.resize(media::kLargestTextFile + 1));
+    } else if (list != "<geen>") {
+        f.fx.paths.writeProgramFile("Data/G6woord3.dat", list);
+    }
     auto& s = f.open();
     f.kies(3, 0);
     QCOMPARE(f.fx.dialogs.boxes.size(), 1);
-    QTEST(f.fx.dialogs.boxes[0].text, "message");
+    QVERIFY2(f.fx.dialogs.boxes[0].text.startsWith(
+                 message +
+                 "\r\nHet programma zoekt het hier :"
+                 "\r\n" +
+                 QDir::toNativeSeparators(f.fx.paths.programFolder()) + "/Data/G6woord3.dat"),
+             qPrintable(f.fx.dialogs.boxes[0].text));
     QCOMPARE(f.fx.dialogs.boxes[0].icon, ui::MsgIcon::Exclamation);
     QVERIFY(s.imgGalgje->isVisible());
     QVERIFY(s.lblMenu->isVisible());
@@ -286,6 +301,33 @@ void Game6SeriesTest::missingOrShortListReturnsToOpening() {
     f.kies(1, 0);
     QCOMPARE(s.lblWoord->caption(), QString("------"));
     QCOMPARE(f.zichtbareLetters(), 26);
+    // A series ended stays as it stands when the broken length is chosen again.
+    f.answer({ui::vbNo, ui::vbNo});
+    f.clickAll("ban");
+    const QStringList gezien = f.events;
+    f.kies(3, 0);
+    QCOMPARE(f.events.size(), gezien.size() + 1);
+    QCOMPARE(s.lblResultaat->caption(), kKiesInMenu);
+    QVERIFY(!s.lblMenu->isVisible());
+    QVERIFY(f.nieuwWoordZichtbaar() && f.nieuwWoordAan());
+}
+
+// The list goes missing between two words of a series: the series ends with its points
+// through the top-5 check, as after Nee.
+void Game6SeriesTest::listGoneMidSeriesEndsThroughTheCheck() {
+    Game6Fixture f;
+    f.writeSco(lageScores());
+    auto& s = f.open();
+    f.kies(1, 0);
+    QVERIFY(QFile::remove(f.fx.paths.programFolder() + "/Data/G6woord1.dat"));
+    f.answer({ui::vbYes, ui::vbYes});  // go on; add to the table
+    f.clickAll("ban");                 // banaan, 21
+    QCOMPARE(f.events.mid(1), QStringList({"box " + kGevonden, "box Raadwoord", "box " + kPrima}));
+    QVERIFY(f.fx.dialogs.boxes[1].text.startsWith("Het bestand 'G6woord1.dat' ontbreekt."));
+    QCOMPARE(f.readSco().first(), (games::ScoreRecord{"Nina", {1, 6, 21}}));
+    QVERIFY(s.scorebord());
+    QVERIFY(!s.doorgaan());
+    QVERIFY(f.nieuwWoordZichtbaar() && f.nieuwWoordAan());
 }
 
 void Game6SeriesTest::pointsTableMusicAndAfsluiten() {
@@ -343,9 +385,33 @@ void Game6SeriesTest::missingGhostsLeaveTheGameGoing() {
     QCOMPARE(f.fx.dialogs.boxes.size(), 1);  // the loader's own message
     QVERIFY(!s.tmrAnimGif->isRunning());
     QCOMPARE(s.lblWoord->caption(), QString("------"));
+    f.answer({ui::vbYes});
+    f.volgende(1, 0);
+    f.clickAll("ban");
+    // Once per visit: the next word of the series says nothing more.
+    QCOMPARE(f.fx.dialogs.boxes.size(), 2);
+    QCOMPARE(s.lblWoord->caption(), QString("------"));
+    QVERIFY(!s.tmrAnimGif->isRunning());
     f.answer({ui::vbNo, ui::vbNo});
     f.clickAll("ban");
-    QCOMPARE(s.lblScore->caption(), QString("21"));
+    QCOMPARE(s.lblScore->caption(), QString("42"));
+}
+
+// A picture that cannot be read is named once, when the first series starts.
+void Game6SeriesTest::missingPictureNamedOnce() {
+    Game6Fixture f;
+    QVERIFY(QFile::remove(f.fx.paths.programFolder() + "/Beeld/galg3d02.gif"));
+    auto& s = f.open();
+    QVERIFY(f.fx.dialogs.boxes.isEmpty());
+    f.kies(1, 0);
+    QCOMPARE(f.fx.dialogs.boxes.size(), 1);
+    QVERIFY(f.fx.dialogs.boxes[0].text.contains(
+        QDir::toNativeSeparators(f.fx.paths.programFolder() + "/Beeld/galg3d02.gif")));
+    QCOMPARE(s.lblWoord->caption(), QString("------"));
+    f.answer({ui::vbNo, ui::vbNo});
+    f.clickAll("ban");
+    f.kies(1, 0);
+    QCOMPARE(f.fx.dialogs.boxes.size(), 3);  // the continue and score-board questions only
 }
 
 QTEST_MAIN(Game6SeriesTest)

@@ -38,6 +38,12 @@ struct Game7Fixture {
         fx.paths.writeProgramFile("Data/G7woord3.dat", wordList(kLijst3));
         fx.paths.writeProgramFile("Geluid/yipee.wav", kYipee);
         fx.paths.writeProgramFile("Geluid/lach3.wav", kLach);
+        fx.paths.writePictures({"mann05.gif",   "mann04.gif",   "mann03.gif",   "mann02.gif",
+                                "mann01.gif",   "man09.gif",    "man06.gif",    "man05.gif",
+                                "man04.gif",    "man03.gif",    "man02.gif",    "man01.gif",
+                                "hout4.gif",    "hout2.gif",    "hout3.gif",    "strop2.gif",
+                                "Galgje12.jpg", "planten2.gif", "schedel3.gif", "strop.gif",
+                                "Galgje11.jpg", "scores.gif"});
         fx.sound.onPlay = [this](const QByteArray& image) {
             events << QStringLiteral("play ") + QString::fromLatin1(image);
         };

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "Game7Fixture.h"
+#include "games/common/BestandMelding.h"
 
 using namespace game7test;
 
@@ -287,7 +288,7 @@ void Game7RoundTest::winInTheLastSecond() {
     Game7Fixture::type(s, "m");
     QCOMPARE(f.fx.sound.played, QList<QByteArray>{kYipee});
     QVERIFY(!s.tmrTijd->isEnabled());
-    QCOMPARE(s.lblPunten->caption(), QString("20"));
+    QCOMPARE(s.lblPunten->caption(), QString("25"));  // 20, and 5 for no wrong letter
     // A tick that was already on its way changes nothing.
     Game7Fixture::ticks(s, 1);
     QCOMPARE(f.fx.sound.played, QList<QByteArray>{kYipee});
@@ -355,7 +356,9 @@ void Game7RoundTest::missingOrEmptyListStartsNoRound() {
     if (!ontbreekt) f.fx.paths.writeProgramFile("Data/G7woord2.dat", inhoud);
     auto& s = f.play(2);
     QCOMPARE(f.fx.dialogs.boxes.size(), 1);
-    QVERIFY(f.fx.dialogs.boxes[0].text.contains("Data/G7woord2.dat"));
+    QCOMPARE(f.fx.dialogs.boxes[0].text,
+             games::lijstMeldingTekst(
+                 ontbreekt ? games::LijstFout::Ontbreekt : games::LijstFout::Leeg, lijst));
     QCOMPARE(f.fx.dialogs.boxes[0].icon, ui::MsgIcon::Exclamation);
     QVERIFY(!s.ronde().bezig());
     QVERIFY(s.imgGalgje6->isVisible());

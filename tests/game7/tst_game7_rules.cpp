@@ -17,6 +17,8 @@ private slots:
     void pointsOverSeveralRounds_data();
     void pointsOverSeveralRounds();
     void pointsMessage();
+    void pointsTheMessagePromises_data();
+    void pointsTheMessagePromises();
     void letterKeys_data();
     void letterKeys();
     void repeatedLetterCountsOnce();
@@ -51,7 +53,7 @@ void Game7RulesTest::pointsOfARound_data() {
     QTest::newRow("40 words: no milestone") << 1 << true << 40 << 0 << 10 << 10;
     QTest::newRow("100 words") << 1 << true << 100 << 0 << 1010 << 1010;
     QTest::newRow("1000 words") << 1 << true << 1000 << 0 << 1010 << 1010;
-    QTest::newRow("1100 words: no bonus above 1000") << 1 << true << 1100 << 0 << 10 << 10;
+    QTest::newRow("1100 words: every hundred pays") << 1 << true << 1100 << 0 << 1010 << 1010;
     QTest::newRow("150 words") << 1 << true << 150 << 0 << 10 << 10;
 }
 
@@ -62,8 +64,9 @@ void Game7RulesTest::pointsOfARound() {
     QFETCH(int, voor);
     QFETCH(int, totaal);
     QFETCH(int, na);
+    // One chance used, so no extra for a word without a wrong letter.
     const game7::PuntenStap stap =
-        game7::berekenPunten(game7::niveau(niveau), gewonnen, !gewonnen, aantal, voor);
+        game7::berekenPunten(game7::niveau(niveau), gewonnen, !gewonnen, 1, aantal, voor);
     QCOMPARE(stap.totaal, totaal);
     QCOMPARE(stap.punten, na);
     QCOMPARE(stap.gewonnen - stap.verloren + game7::mijlpaalBonus(aantal), totaal);
@@ -89,11 +92,66 @@ void Game7RulesTest::pointsOverSeveralRounds() {
     for (QChar r : rondes) {
         const bool gewonnen = r == u'+';
         if (gewonnen) ++aantal;
-        stand =
-            game7::berekenPunten(game7::niveau(niveau), gewonnen, !gewonnen, aantal, stand).punten;
+        stand = game7::berekenPunten(game7::niveau(niveau), gewonnen, !gewonnen, 0, aantal, stand)
+                    .punten;
         gezien << stand;
     }
     QCOMPARE(gezien, punten);
+}
+
+// Each row reads one line of "Puntenverdeling" as a child would and plays one round that the
+// line is about: the level, found or lost, the chances left, the count of words found with
+// this word counted, and the change of the points that line makes one expect.
+void Game7RulesTest::pointsTheMessagePromises_data() {
+    QTest::addColumn<QString>("regel");
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<bool>("gewonnen");
+    QTest::addColumn<int>("kansenOver");
+    QTest::addColumn<int>("aantal");
+    QTest::addColumn<int>("verandering");
+    const QString n1 = "     - op niveau 1 ( = 7 of 8 letters ) : 10 punten";
+    const QString n2 = "     - op niveau 2 ( = 9 of 10 letters ) : 15 punten";
+    const QString n3 = "     - op niveau 3 ( = 11 of 12 letters ) : 20 punten";
+    const QString alle = "Indien ALLE kansen nog niet gebruikt zijn : 5 punten extra.";
+    const QString fout = "Voor elk fout woord worden je punten  met 5 verminderd.";
+    const QString fout3 = "     ( met 10 op niveau 3 )";
+    const QString tien = "Indien je reeds 10 woorden juist : 50 punten extra.";
+    const QString twintig = "Indien je 20 of 30 woorden juist hebt : 100 punten extra.";
+    const QString vijftig = "Indien je 50 of 70 woorden juist hebt : 500 punten extra.";
+    const QString honderd = "Voor 100 - 200 - 300 - \u2026 juiste woorden : 1.000 punten extra.";
+    QTest::newRow("level 1 word") << n1 << 1 << true << 1 << 1 << 10;
+    QTest::newRow("level 2 word") << n2 << 2 << true << 2 << 1 << 15;
+    QTest::newRow("level 3 word") << n3 << 3 << true << 6 << 1 << 20;
+    QTest::newRow("level 1, no chance used") << alle << 1 << true << 4 << 1 << 15;
+    QTest::newRow("level 2, no chance used") << alle << 2 << true << 5 << 1 << 20;
+    QTest::newRow("level 3, no chance used") << alle << 3 << true << 7 << 1 << 25;
+    QTest::newRow("level 1 lost") << fout << 1 << false << 0 << 1 << -5;
+    QTest::newRow("level 2 lost by time") << fout << 2 << false << 3 << 1 << -5;
+    QTest::newRow("level 3 lost") << fout3 << 3 << false << 0 << 1 << -10;
+    QTest::newRow("10th word") << tien << 1 << true << 1 << 10 << 60;
+    QTest::newRow("20th word") << twintig << 1 << true << 1 << 20 << 110;
+    QTest::newRow("30th word") << twintig << 1 << true << 1 << 30 << 110;
+    QTest::newRow("50th word") << vijftig << 1 << true << 1 << 50 << 510;
+    QTest::newRow("70th word") << vijftig << 1 << true << 1 << 70 << 510;
+    QTest::newRow("100th word") << honderd << 1 << true << 1 << 100 << 1010;
+    QTest::newRow("300th word") << honderd << 1 << true << 1 << 300 << 1010;
+    QTest::newRow("1000th word") << honderd << 1 << true << 1 << 1000 << 1010;
+    QTest::newRow("1100th word, the dots go on") << honderd << 1 << true << 1 << 1100 << 1010;
+    QTest::newRow("2550th word, no hundred") << honderd << 1 << true << 1 << 2550 << 10;
+}
+
+void Game7RulesTest::pointsTheMessagePromises() {
+    QFETCH(QString, regel);
+    QFETCH(int, niveau);
+    QFETCH(bool, gewonnen);
+    QFETCH(int, kansenOver);
+    QFETCH(int, aantal);
+    QFETCH(int, verandering);
+    QVERIFY2(game7::puntenverdeling().split("\r\n").contains(regel), qPrintable(regel));
+    const game7::PuntenStap stap =
+        game7::berekenPunten(game7::niveau(niveau), gewonnen, !gewonnen, kansenOver, aantal, 1000);
+    QCOMPARE(stap.totaal, verandering);
+    QCOMPARE(stap.punten, 1000 + verandering);
 }
 
 void Game7RulesTest::pointsMessage() {

@@ -1,4 +1,6 @@
 #include "Game7Fixture.h"
+#include "games/game7/Niveau.h"
+#include "games/game7/Punten.h"
 #include "games/game7/TopVijf.h"
 
 using namespace game7test;
@@ -24,14 +26,15 @@ QByteArray fiveScores(QList<int> scores) {
     return table(rows);
 }
 
-// Plays words found in a row on a level screen: every list word is "kameel" at level 1.
+// Plays words found in a row on a level screen: every list word is "kameel" at level 1, each
+// found after one wrong letter, so 10 points a word.
 void winWords(Game7Fixture& f, game7::frmRaadwoord7Niveau& s, int count) {
     for (int i = 0; i < count; ++i) {
         if (i > 0) {
             f.fx.random.draws = {0};
             s.cmdStarten_Click();
         }
-        Game7Fixture::type(s, "kamel");
+        Game7Fixture::type(s, "zkamel");
     }
 }
 
@@ -52,6 +55,7 @@ private slots:
     void checkAgainstTheTable_data();
     void checkAgainstTheTable();
     void noToTheOfferLeavesTheFile();
+    void unreadableTableIsToldOncePerVisitAndKept();
     void leavingTheLevelScreen_data();
     void leavingTheLevelScreen();
     void opnieuwThenTableThenAFreshLevel();
@@ -101,7 +105,7 @@ void Game7ScoresTest::checkAgainstTheTable() {
     if (niveau == 1)
         winWords(f, s, woorden);
     else
-        Game7Fixture::type(s, niveau == 2 ? "schildpa" : "brandwem");
+        Game7Fixture::type(s, niveau == 2 ? "xschildpa" : "xbrandwem");
     // Add it when asked; do not show the table.
     f.fx.dialogs.answers =
         titel == kSorry ? std::deque<int>{ui::vbNo} : std::deque<int>{ui::vbYes, ui::vbNo};
@@ -218,12 +222,12 @@ void Game7ScoresTest::missingFileIsCreatedOnTheFirstAcceptedScore() {
     f.fx.dialogs.answers = {ui::vbYes};
     leeg.mnuScores_Click();
     auto* tabel = Game7Fixture::shown<game7::frmScore2>();
-    QCOMPARE(tableShown(*tabel), QStringList(5, "||"));
+    QCOMPARE(tableShown(*tabel), QStringList(5, "|0|0"));
     tabel->cmdSluiten_Click();
     Game7Fixture::shown<game7::frmRaadwoord7>()->mnuNiveau1->trigger();
     auto& s = *Game7Fixture::shown<game7::frmRaadwoord7Niveau>();
     QCOMPARE(&s, &leeg);
-    Game7Fixture::type(s, "kamel");
+    Game7Fixture::type(s, "zkamel");
     f.fx.dialogs.boxes.clear();
     f.fx.dialogs.answers = {ui::vbYes, ui::vbNo};
     s.mnuSluiten_Click();
@@ -276,6 +280,12 @@ void Game7ScoresTest::tableScreen() {
     QCOMPARE(t.lblNaam[0]->foreColor(), QColor(0x00, 0x00, 0xFF));
     QCOMPARE(t.lblNaam[1]->foreColor(), QColor(0x00, 0x00, 0x80));
     QCOMPARE(ui::twips(t.cmdSluiten), QRect(5160, 5520, 1455, 615));
+
+    // Rows the file does not fill show 0 in the number columns.
+    f.writeSco(fiveScores({90, 80}));
+    game7::frmScore2 kort(f.fx.services);
+    QCOMPARE(tableShown(kort), QStringList({"A|90|1", "B|80|1", "|0|0", "|0|0", "|0|0"}));
+    QVERIFY(f.fx.dialogs.boxes.isEmpty());
 }
 
 void Game7ScoresTest::suppliedFileReadsAsFiveLowRecords() {
@@ -283,13 +293,72 @@ void Game7ScoresTest::suppliedFileReadsAsFiveLowRecords() {
     QVERIFY(supplied.open(QIODevice::ReadOnly));
     Game7Fixture f;
     f.writeSco(supplied.readAll());
-    const QList<QStringList> rijen = game7::tabelRijen(f.fx.paths);
+    games::BewaarMelding melding;
+    const QList<QStringList> rijen = game7::tabelRijen(f.fx.services, melding);
     QCOMPARE(rijen.size(), 5);
     for (const QStringList& rij : rijen) {
         QVERIFY(!rij.at(0).isEmpty());
         QVERIFY(rij.at(1).toInt() > 0 && rij.at(1).toInt() <= 30);
         QVERIFY(rij.at(2).toInt() >= 1 && rij.at(2).toInt() <= 3);
+        // The points a level screen can reach: every sequence of rounds found (with or
+        // without a wrong letter) and lost, up to a little over the row's score.
+        const game7::Niveau& niveau = game7::niveau(rij.at(2).toInt());
+        const int doel = rij.at(1).toInt();
+        QSet<QPair<int, int>> gezien{{0, 0}};  // points, words found
+        QList<QPair<int, int>> open{{0, 0}};
+        bool bereikt = false;
+        while (!open.isEmpty() && !bereikt) {
+            const auto [punten, aantal] = open.takeFirst();
+            for (int soort = 0; soort < 3; ++soort) {
+                const bool gewonnen = soort < 2;
+                const int kansenOver = soort == 0 ? niveau.kansen : 1;
+                const int nieuwAantal = aantal + (gewonnen ? 1 : 0);
+                const int na = game7::berekenPunten(niveau, gewonnen, !gewonnen, kansenOver,
+                                                    nieuwAantal, punten)
+                                   .punten;
+                bereikt = bereikt || na == doel;
+                if (na <= doel + 20 && nieuwAantal <= 12 && !gezien.contains({na, nieuwAantal})) {
+                    gezien.insert({na, nieuwAantal});
+                    open.append({na, nieuwAantal});
+                }
+            }
+        }
+        QVERIFY2(bereikt, qPrintable(rij.join(QLatin1Char(' '))));
     }
+}
+
+// A table file over the size limit: no score goes in, the file stays whole, and the player
+// hears of it once in the whole visit, whichever screen reads the file next.
+void Game7ScoresTest::unreadableTableIsToldOncePerVisitAndKept() {
+    Game7Fixture f;
+    QByteArray groot;
+    while (groot.size() <= 64 * 1024) groot += fiveScores({50, 40, 30, 20, 10});
+    f.writeSco(groot);
+    auto* kiezer = new game7::frmRaadwoord7(f.fx.services);
+    kiezer->showScreen();
+    kiezer->mnuNiveau1->trigger();
+    auto* s = Game7Fixture::shown<game7::frmRaadwoord7Niveau>();
+    f.fx.random.draws = {0};
+    s->cmdStarten_Click();
+    Game7Fixture::type(*s, "kamel");
+    f.fx.dialogs.answers = {ui::vbYes};  // show the table
+    s->mnuOpnieuw_Click();
+    QStringList titels;
+    for (const auto& box : f.fx.dialogs.boxes) titels << box.title;
+    QCOMPARE(titels, QStringList({"RAADWOORD 7", kZien}));
+    QVERIFY(f.fx.dialogs.boxes[0].text.startsWith("Het scorebord kan niet gelezen worden."));
+    auto* tabel = Game7Fixture::shown<game7::frmScore2>();
+    QCOMPARE(tableShown(*tabel), QStringList(5, "|0|0"));
+    // Back on a fresh level 1 screen of the same visit: nothing more is said.
+    tabel->cmdSluiten_Click();
+    s = Game7Fixture::shown<game7::frmRaadwoord7Niveau>();
+    f.fx.random.draws = {0};
+    s->cmdStarten_Click();
+    Game7Fixture::type(*s, "kamel");
+    f.fx.dialogs.answers = {ui::vbNo};
+    s->mnuSluiten_Click();
+    QCOMPARE(f.fx.dialogs.boxes.size(), 3);
+    QCOMPARE(f.sco().toLatin1(), groot);
 }
 
 QTEST_MAIN(Game7ScoresTest)

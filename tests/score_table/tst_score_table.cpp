@@ -4,6 +4,7 @@
 #include "Fakes.h"
 #include "games/common/ScoreTable.h"
 #include "games/common/TopFiveCheck.h"
+#include "media/TextFile.h"
 
 using games::ScoreLayout;
 using games::ScoreRecord;
@@ -57,6 +58,12 @@ private slots:
     void saveReplacesFileOrReportsFailure();
     void check_data();
     void check();
+    void unreadableFileIsNeverReplaced_data();
+    void unreadableFileIsNeverReplaced();
+    void failedSaveToldOncePerVisit();
+    void numbersArePlainWholeNumbers_data();
+    void numbersArePlainWholeNumbers();
+    void leftoversOfAnInterruptedSaveAreCleared();
 };
 
 void ScoreTableTest::read_data() {
@@ -89,7 +96,9 @@ void ScoreTableTest::topRowsPadsAndCuts() {
     QCOMPARE(padded[4], rec("", {0, 0, 0}));
     QCOMPARE(namesOf(games::topRows(scores({7, 6, 5, 4, 3, 2, 1}), kWoorden)), QString("ABCDE"));
     QTemporaryDir dir;
-    QCOMPARE(games::loadScoreRecords(dir.filePath("Raadwoord6.sco"), kWoorden), Records{});
+    const games::ScoreFile missing = games::loadScoreFile(dir.filePath("Raadwoord6.sco"), kWoorden);
+    QCOMPARE(missing.records, Records{});
+    QVERIFY(missing.state == games::ScoreFile::State::Missing);
 }
 
 void ScoreTableTest::beats_data() {
@@ -193,7 +202,7 @@ void ScoreTableTest::saveReplacesFileOrReportsFailure() {
     const Records table = scores({90, 80, 70, 60, 50});
     QVERIFY(games::saveScoreRecords(path, table, kWoorden));
     QVERIFY(games::saveScoreRecords(path, table.mid(0, 2), kWoorden));
-    QCOMPARE(games::loadScoreRecords(path, kWoorden), table.mid(0, 2));
+    QCOMPARE(games::loadScoreFile(path, kWoorden).records, table.mid(0, 2));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Raadwoord6.sco"});
     QVERIFY(!games::saveScoreRecords(dir.filePath("geen/Raadwoord6.sco"), table, kWoorden));
 }
@@ -237,13 +246,14 @@ void ScoreTableTest::check() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(file);
     }
-    const auto outcome = games::checkTopFive(dialogs, path, kWoorden, rec("Nina", {2, 6, score}),
-                                             QString::number(score));
+    games::BewaarMelding melding;
+    const auto outcome = games::checkTopFive(dialogs, melding, "RAADWOORD 6", path, kWoorden,
+                                             rec("Nina", {2, 6, score}), QString::number(score));
     QTEST(int(outcome), "outcome");
     QStringList titles;
     for (const auto& box : dialogs.boxes) titles << box.title;
     QTEST(titles, "titles");
-    QTEST(scoresOf(games::loadScoreRecords(path, kWoorden), kWoorden), "after");
+    QTEST(scoresOf(games::loadScoreFile(path, kWoorden).records, kWoorden), "after");
 
     const auto& box = dialogs.boxes.first();
     if (outcome == games::TopFiveOutcome::TooLow) {
@@ -258,6 +268,143 @@ void ScoreTableTest::check() {
                                    "scorebord ?"));
     }
     QCOMPARE(box.icon, ui::MsgIcon::None);
+}
+
+// A table file that is there but cannot be read is left byte for byte; the player is told once
+// per visit where it is, and no score is added.
+void ScoreTableTest::unreadableFileIsNeverReplaced_data() {
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray record = games::printScoreRecords(scores({90}), kWoorden);
+    QByteArray manyRecords;
+    while (manyRecords.size() <= media::kLargestScoreFile) manyRecords += record;
+    QTest::newRow("valid records beyond the size limit") << manyRecords;
+    // One line longer than the limit, then four valid records.
+    QTest::newRow("a name longer than the limit")
+        << QByteArray(media::kLargestScoreFile + 10, 'a') + "\r\n 1 \r\n 6 \r\n 20 \r\n" +
+               games::printScoreRecords(scores({90, 80, 70, 60}), kWoorden);
+    QTest::newRow("a folder of that name") << QByteArray("<map>");
+}
+
+void ScoreTableTest::unreadableFileIsNeverReplaced() {
+    QFETCH(QByteArray, file);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Raadwoord6.sco");
+    if (file == "<map>") {
+        QVERIFY(QDir(dir.path()).mkdir("Raadwoord6.sco"));
+    } else {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+    }
+    QVERIFY(games::loadScoreFile(path, kWoorden).unreadable());
+
+    fakes::FakeDialogs dialogs;
+    dialogs.answers = {ui::vbYes, ui::vbYes};
+    games::BewaarMelding melding;
+    for (int visit = 0; visit < 2; ++visit)
+        QCOMPARE(games::checkTopFive(dialogs, melding, "RAADWOORD 6", path, kWoorden,
+                                     rec("Nina", {2, 6, 500}), "500"),
+                 games::TopFiveOutcome::Unreadable);
+    QCOMPARE(dialogs.boxes.size(), 1);
+    QCOMPARE(dialogs.boxes[0].title, QString("RAADWOORD 6"));
+    QCOMPARE(dialogs.boxes[0].icon, ui::MsgIcon::Exclamation);
+    QVERIFY(dialogs.boxes[0].text.startsWith("Het scorebord kan niet gelezen worden."));
+    QVERIFY(dialogs.boxes[0].text.contains(QDir::toNativeSeparators(path)));
+    if (file != "<map>") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), file);
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"Raadwoord6.sco"});
+}
+
+// Games 6 and 7 tell of a failed save with the words of game 1, once per visit.
+void ScoreTableTest::failedSaveToldOncePerVisit() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("geen map/Raadwoord7.sco");
+    fakes::FakeDialogs dialogs;
+    dialogs.answers = {ui::vbYes, ui::vbYes};
+    games::BewaarMelding melding;
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(games::checkTopFive(dialogs, melding, "RAADWOORD 7", path, kNiveaus,
+                                     rec("Nina", {40, 2}), "40"),
+                 games::TopFiveOutcome::NotSaved);
+    QStringList titles;
+    for (const auto& box : dialogs.boxes) titles << box.title;
+    QCOMPARE(titles, QStringList({"  PRIMA.  JE HAALDE EEN HOGE SCORE.", "RAADWOORD 7",
+                                  "  PRIMA.  JE HAALDE EEN HOGE SCORE."}));
+    QCOMPARE(dialogs.boxes[1].text, games::nietBewaardTekst(path));
+}
+
+// A hand-edited number is read as a plain whole number; beyond the range it reads as 0, as any
+// item that is no number, and nothing is ever written as "1e+20".
+void ScoreTableTest::numbersArePlainWholeNumbers_data() {
+    QTest::addColumn<QByteArray>("score");
+    QTest::addColumn<double>("read");
+    QTest::newRow("plain") << QByteArray(" 57 ") << 57.0;
+    QTest::newRow("a fraction") << QByteArray("57.9") << 57.0;
+    QTest::newRow("the largest") << QByteArray("2147483647") << 2147483647.0;
+    QTest::newRow("one beyond") << QByteArray("2147483648") << 0.0;
+    QTest::newRow("twenty digits") << QByteArray("100000000000000000000") << 0.0;
+    QTest::newRow("written as a power") << QByteArray("1e+20") << 0.0;
+    QTest::newRow("far below") << QByteArray("-99999999999") << 0.0;
+    QTest::newRow("no number") << QByteArray("veel") << 0.0;
+}
+
+void ScoreTableTest::numbersArePlainWholeNumbers() {
+    QFETCH(QByteArray, score);
+    QFETCH(double, read);
+    const Records records =
+        games::readScoreRecords("Jan\r\n 1 \r\n 6 \r\n" + score + "\r\n", kWoorden);
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records[0].score(kWoorden), read);
+    const QString caption = games::rowCaptions(records[0]).last();
+    QCOMPARE(caption, QString::number(qint64(read)));
+    QCOMPARE(games::printScoreRecords(records, kWoorden),
+             "Jan\r\n 1 \r\n 6 \r\n " + QByteArray::number(qint64(read)) + " \r\n");
+}
+
+// A kill between the save's link and its rename leaves a full copy beside the table; the next
+// read or save clears such copies of our own naming and nothing else.
+void ScoreTableTest::leftoversOfAnInterruptedSaveAreCleared() {
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    const QString path = dir.filePath("Raadwoord6.sco");
+    const QStringList kept{"Raadwoord6.sco",           "Raadwoord6.sco.bak",
+                           "Raadwoord6.sco.AbCdEfG",   "Raadwoord6.sco.Ab-dEf",
+                           "Raadwoord7.sco.AbCdEf",    "xRaadwoord6.sco.AbCdEf",
+                           "Raadwoord6.sco.AbCdEf.old"};
+    const QStringList ours{"Raadwoord6.sco.AbCdEf", "Raadwoord6.sco.x1Y2z3"};
+    const auto fill = [&] {
+        for (const QString& name : kept + ours) {
+            QFile f(folder.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(games::printScoreRecords(scores({90, 80, 70, 60, 50}), kWoorden));
+        }
+        QVERIFY(folder.mkdir("Raadwoord6.sco.Mapje1"));
+        QVERIFY(QFile::link(folder.filePath("Raadwoord7.sco.AbCdEf"),
+                            folder.filePath("Raadwoord6.sco.Link12")));
+    };
+    const QStringList left = QStringList(kept) << "Raadwoord6.sco.Link12"
+                                               << "Raadwoord6.sco.Mapje1";
+    const auto sorted = [](QStringList names) {
+        names.sort();
+        return names;
+    };
+
+    fill();
+    QCOMPARE(games::loadScoreFile(path, kWoorden).records.size(), 5);
+    QCOMPARE(sorted(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)),
+             sorted(left));
+
+    for (const QString& name : ours) {
+        QFile f(folder.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(games::saveScoreRecords(path, scores({1}), kWoorden));
+    QCOMPARE(sorted(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)),
+             sorted(left));
 }
 
 QTEST_MAIN(ScoreTableTest)

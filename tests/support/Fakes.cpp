@@ -1,7 +1,9 @@
 #include "Fakes.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 namespace fakes {
 
@@ -71,6 +73,16 @@ QString TempPaths::writeProgramFile(const QString& relative, const QByteArray& b
 
 QString TempPaths::writeCurrentFile(const QString& relative, const QByteArray& bytes) const {
     return writeUnder(current_.path(), relative, bytes);
+}
+
+void TempPaths::writePictures(const QStringList& names) const {
+    QImage image(4, 6, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    for (const QString& name : names) writeProgramFile(QStringLiteral("Beeld/") + name, bytes);
 }
 
 }  // namespace fakes

@@ -71,6 +71,8 @@ public:
     // Writes a file under the program folder ("Data/G1woord1.dat") and returns its path.
     QString writeProgramFile(const QString& relative, const QByteArray& bytes) const;
     QString writeCurrentFile(const QString& relative, const QByteArray& bytes) const;
+    // A small readable picture under "Beeld" for each name, so a screen has all it needs.
+    void writePictures(const QStringList& names) const;
 
 private:
     QTemporaryDir program_;
