@@ -121,7 +121,7 @@ void frmRaadwoord4::LaadOgen() {
 
 void frmRaadwoord4::NieuwWoord() {
     services_.random.seedFromClock();
-    const auto lijst = media::readFileBytes(media::dataPath(services_.paths, kWoordenlijst));
+    const auto lijst = media::readFileBytes(lijsten_.pad(kWoordenlijst));
     const QStringList woorden = lijst ? leesWoorden(*lijst) : QStringList();
 
     StopEinde();

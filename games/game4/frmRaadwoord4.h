@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/Services.h"
+#include "games/common/EigenLijst.h"
 #include "games/common/KeyQueue.h"
 #include "games/common/LetterButtons.h"
 #include "games/game4/Woorden4.h"
@@ -140,6 +141,7 @@ private:
     QList<ui::Image*> stadia() const;
 
     app::Services services_;
+    games::Woordenlijsten lijsten_{services_.paths, services_.dialogs};
     games::KeyQueue keys_;
 
     QString Woord;

@@ -162,7 +162,7 @@ bool frmRaadwoord5::NieuwSpreekwoord() {
     FlitsKleur = false;
 
     services_.random.seedFromClock();
-    Spreekwoord = Spreekwoorden.at(services_.random.pick(kAantalSpreekwoorden));
+    Spreekwoord = Spreekwoorden.at(services_.random.pick(int(Spreekwoorden.size())));
     Lengte = int(Spreekwoord.size());
     lblWoord->setCaption(maakMasker(Spreekwoord));
     ui::moveTwips(lblResultaat, 360, ui::twips(lblResultaat).top());
@@ -186,18 +186,17 @@ void frmRaadwoord5::ToonSpel() {
     lblScore3->setCaption(QStringLiteral("punten"));
 }
 
-// Reads the level's list afresh. A list that is missing, or holds fewer than 135 proverbs
-// with letters to find, is reported once by name; the level cannot be chosen again and the
-// player is back at the opening view.
+// Reads the level's list afresh; a shorter list (a teacher's own) plays what it holds, and a
+// proverb without a letter to find is passed over. A list that is missing, or holds no proverb
+// to play, is reported once by name; the level cannot be chosen again and the player is back at
+// the opening view.
 bool frmRaadwoord5::LeesSpreekwoorden() {
     const QString naam = lijstNaam(txtNiveau);
-    const auto bytes = media::readFileBytes(media::dataPath(services_.paths, naam));
+    const auto bytes = media::readFileBytes(lijsten_.pad(naam));
     Spreekwoorden = bytes ? leesSpreekwoorden(*bytes) : QStringList();
-    const bool bruikbaar =
-        Spreekwoorden.size() == kAantalSpreekwoorden &&
-        std::all_of(Spreekwoorden.begin(), Spreekwoorden.end(),
-                    [](const QString& s) { return std::any_of(s.begin(), s.end(), isTeRaden); });
-    if (bruikbaar) return true;
+    Spreekwoorden.removeIf(
+        [](const QString& s) { return std::none_of(s.begin(), s.end(), isTeRaden); });
+    if (!Spreekwoorden.isEmpty()) return true;
 
     Spreekwoorden.clear();
     ToonOpening();
@@ -207,10 +206,9 @@ bool frmRaadwoord5::LeesSpreekwoorden() {
         gemeldeLijsten_ << naam;
         const QString tekst =
             bytes ? QStringLiteral(
-                        "In het bestand met spreekwoorden 'Data/%1' staan geen %2 "
+                        "In het bestand met spreekwoorden 'Data/%1' staan geen "
                         "bruikbare spreekwoorden. Dit niveau kan niet gespeeld worden.")
                         .arg(naam)
-                        .arg(kAantalSpreekwoorden)
                   : QStringLiteral(
                         "Het bestand met spreekwoorden 'Data/%1' ontbreekt. "
                         "Dit niveau kan niet gespeeld worden.")

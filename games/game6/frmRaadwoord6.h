@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/Services.h"
+#include "games/common/EigenLijst.h"
 #include "games/common/LetterButtons.h"
 #include "games/game6/frmScore1.h"
 #include "ui/ControlArray.h"
@@ -119,6 +120,7 @@ private:
     QList<QWidget*> speelLabels() const;
 
     app::Services services_;
+    games::Woordenlijsten lijsten_{services_.paths, services_.dialogs};
 
     QString Woord;
     int Lengte = 0;

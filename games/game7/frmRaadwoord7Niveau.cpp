@@ -153,7 +153,7 @@ void frmRaadwoord7Niveau::cmdStarten_Click() {
 bool frmRaadwoord7Niveau::KiesWoord() {
     services_.random.seedFromClock();
     const auto getrokken = games::drawLineFromFile(
-        media::dataPath(services_.paths, niveau_.woordenlijst), services_.random);
+        lijsten_.pad(niveau_.woordenlijst), services_.random);
     if (!getrokken || getrokken->word.isEmpty()) {
         MeldGeenWoorden(!getrokken);
         return false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Services.h"
+#include "games/common/EigenLijst.h"
 #include "games/common/LetterButtons.h"
 #include "games/game7/Niveau.h"
 #include "games/game7/Punten.h"
@@ -135,6 +136,7 @@ private:
     void verhoog(ui::Label* teller);
 
     app::Services services_;
+    games::Woordenlijsten lijsten_{services_.paths, services_.dialogs};
     const Niveau& niveau_;
     Ronde ronde_;
     RondeKlok klok_;
