@@ -25,10 +25,19 @@ void EditorGame1Test::typedWordIsPlayed() {
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.lijst()->file, QString("G1woord1.dat"));
         window.txtWoorden->setFocus();
-        QTest::keyClicks(window.txtWoorden, "Tractor");
+        for (const char* line : {"Tractor", "appel", "bloemen"}) {
+            QTest::keyClicks(window.txtWoorden, line);
+            QTest::keyClick(window.txtWoorden, Qt::Key_Return);
+        }
+        QCOMPARE(window.txtProblemen->toPlainText().split('\n').value(1),
+                 QString("7 letters nodig (dit woord heeft er 5)"));
+        // RAADWOORD_SCHERMAFDRUK=file.png keeps the window as the README shows it.
+        const QString afdruk = qEnvironmentVariable("RAADWOORD_SCHERMAFDRUK");
+        if (!afdruk.isEmpty()) QVERIFY(window.grab().save(afdruk));
         QTest::mouseClick(window.cmdBewaren, Qt::LeftButton);
         QVERIFY(dialogs.boxes.isEmpty());
     }
+    // Of the two words saved, this draw takes the first.
     auto& screen = game.open({0.7});
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
     QCOMPARE(screen.woord(), QString("tractor"));
