@@ -102,8 +102,7 @@ void frmRaadwoord1::mnuStart_Click() {
 
 void frmRaadwoord1::KiesWoord() {
     services_.random.seedFromClock();
-    const auto drawn =
-        games::drawWordFromFile(lijsten_.pad(kWoordenlijst), services_.random);
+    const auto drawn = games::drawWordFromFile(lijsten_.pad(kWoordenlijst), services_.random);
     lijstOntbreekt_ = !drawn || drawn->itemCount == 0;
     if (drawn) {
         AantalWoorden = drawn->itemCount;

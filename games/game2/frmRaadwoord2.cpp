@@ -138,8 +138,8 @@ void frmRaadwoord2::StartRonde() {
 // The name of the list in txtWoordKiezen, without its leading backslash.
 bool frmRaadwoord2::KiesWoord() {
     const QString bestand = txtWoordKiezen->text().mid(1);
-    const auto getrokken = games::drawWordFromFile(lijsten_.pad(bestand),
-                                                   services_.random, games::Numbering::FromOne);
+    const auto getrokken =
+        games::drawWordFromFile(lijsten_.pad(bestand), services_.random, games::Numbering::FromOne);
     AantalWoorden = getrokken ? getrokken->itemCount : 0;
     Woord = getrokken ? getrokken->word : QString();
     if (Woord.isEmpty()) {

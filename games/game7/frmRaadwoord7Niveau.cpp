@@ -152,8 +152,8 @@ void frmRaadwoord7Niveau::cmdStarten_Click() {
 
 bool frmRaadwoord7Niveau::KiesWoord() {
     services_.random.seedFromClock();
-    const auto getrokken = games::drawLineFromFile(
-        lijsten_.pad(niveau_.woordenlijst), services_.random);
+    const auto getrokken =
+        games::drawLineFromFile(lijsten_.pad(niveau_.woordenlijst), services_.random);
     if (!getrokken || getrokken->word.isEmpty()) {
         MeldGeenWoorden(!getrokken);
         return false;
