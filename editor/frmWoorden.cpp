@@ -141,6 +141,11 @@ bool frmWoorden::MagWeg() {
                            ui::MsgButtons::YesNo, ui::MsgIcon::Exclamation, kTitel) == ui::vbYes;
 }
 
+void frmWoorden::ZetWoordenboek(games::KnownWord bekend) {
+    bekend_ = std::move(bekend);
+    txtWoorden_Changed();
+}
+
 bool frmWoorden::KiesLijst(const QString& bestand) {
     const games::ListRules* rules = games::listRulesFor(bestand);
     if (!rules) return false;

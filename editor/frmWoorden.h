@@ -37,6 +37,8 @@ public:
     QPushButton* cmdBewaren = nullptr;
     QPushButton* cmdTerugzetten = nullptr;
 
+    // The dictionary arrives after the window is up: loading it takes a moment.
+    void ZetWoordenboek(games::KnownWord bekend);
     // Shows a list by its file name; false when the player keeps unsaved words instead.
     bool KiesLijst(const QString& bestand);
     const games::ListRules* lijst() const { return lijst_; }
@@ -62,7 +64,7 @@ private:
     ui::Dialogs& dialogs_;
     const QString eigenMap_;
     const QString gewoneMap_;
-    const games::KnownWord bekend_;
+    games::KnownWord bekend_;
     const games::ListRules* lijst_ = nullptr;
     QList<RegelUitslag> uitslagen_;
     bool gewijzigd_ = false;

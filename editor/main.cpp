@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QTimer>
 #include <cstring>
 #include <optional>
 
@@ -53,16 +54,19 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     parser.process(app);
 
-    // Without the Dutch dictionary no word is flagged as unknown.
-    QString fout;
-    const std::optional<wordcheck::SpellingDictionary> woordenboek =
-        wordcheck::SpellingDictionary::load(QString::fromLatin1(wordcheck::kDefaultDictionaryPath),
-                                            &fout);
-    games::KnownWord bekend;
-    if (woordenboek) bekend = [&woordenboek](const QString& w) { return woordenboek->contains(w); };
-
     ui::QtDialogs dialogs;
-    editor::frmWoorden venster(dialogs, editor::eigenDataMap(), editor::gewoneDataMap(), bekend);
+    editor::frmWoorden venster(dialogs, editor::eigenDataMap(), editor::gewoneDataMap());
     venster.show();
+
+    // Without the Dutch dictionary no word is flagged as unknown.
+    std::optional<wordcheck::SpellingDictionary> woordenboek;
+    QTimer::singleShot(0, &venster, [&venster, &woordenboek] {
+        QString fout;
+        woordenboek = wordcheck::SpellingDictionary::load(
+            QString::fromLatin1(wordcheck::kDefaultDictionaryPath), &fout);
+        if (woordenboek)
+            venster.ZetWoordenboek(
+                [&woordenboek](const QString& w) { return woordenboek->contains(w); });
+    });
     return QApplication::exec();
 }

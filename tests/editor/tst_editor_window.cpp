@@ -58,6 +58,7 @@ private slots:
     void importAddsTheLinesOfATextFile();
     void unsavedWordsAreNotDroppedUnasked();
     void ownListShownWhenChosen();
+    void dictionaryArrivingLaterWarns();
 };
 
 void EditorWindowTest::typedLinesCheckedAndGoodOnesSaved() {
@@ -168,6 +169,16 @@ void EditorWindowTest::ownListShownWhenChosen() {
              QString("de appel valt niet ver van de boom, zegt men"));
     QCOMPARE(f.window->lblAantal->text(), QString("Goede woorden: 1"));
     QVERIFY(f.dialogs.boxes.isEmpty());
+}
+
+void EditorWindowTest::dictionaryArrivingLaterWarns() {
+    EditorFixture f;
+    f.type("tractor\nxyzxyzx");
+    QCOMPARE(f.reasons(), QStringList({"", ""}));
+    f.window->ZetWoordenboek([](const QString& w) { return w == "tractor"; });
+    QCOMPARE(f.reasons(), QStringList({"", "staat niet in het woordenboek"}));
+    // A warning keeps the word.
+    QCOMPARE(f.window->lblAantal->text(), QString("Goede woorden: 2"));
 }
 
 QTEST_MAIN(EditorWindowTest)
