@@ -23,6 +23,9 @@ QString SystemPaths::currentDirectory() const {
 QString dataPath(const Paths& p, const QString& name) {
     return join(p.programFolder(), QStringLiteral("Data"), name);
 }
+QString ownDataPath(const Paths& p, const QString& name) {
+    return join(p.currentDirectory(), QStringLiteral("Data"), name);
+}
 QString beeldPath(const Paths& p, const QString& name) {
     return join(p.programFolder(), QStringLiteral("Beeld"), name);
 }

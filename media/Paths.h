@@ -20,7 +20,10 @@ public:
 };
 
 // Where each kind of file lives, joined with this platform's separator.
-QString dataPath(const Paths& paths, const QString& name);    // word lists
+QString dataPath(const Paths& paths, const QString& name);  // supplied word lists
+// The player's own word lists: Data in the current directory (the player's own folder when
+// started from the launcher). Which of the two a game reads is the games' choice.
+QString ownDataPath(const Paths& paths, const QString& name);
 QString beeldPath(const Paths& paths, const QString& name);   // pictures
 QString beeld2Path(const Paths& paths, const QString& name);  // further pictures
 QString geluidPath(const Paths& paths, const QString& name);  // sound effects

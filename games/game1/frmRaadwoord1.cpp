@@ -102,7 +102,7 @@ void frmRaadwoord1::mnuStart_Click() {
 
 void frmRaadwoord1::KiesWoord() {
     services_.random.seedFromClock();
-    const QString pad = media::dataPath(services_.paths, kWoordenlijst);
+    const QString pad = lijsten_.pad(kWoordenlijst);
     const auto drawn = games::drawWordFromFile(pad, services_.random);
     lijstFout_ = !drawn                  ? games::leesFout(pad, media::kLargestTextFile)
                  : drawn->itemCount == 0 ? games::LijstFout::Leeg

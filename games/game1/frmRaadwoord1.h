@@ -7,6 +7,7 @@
 #include "app/Services.h"
 #include "games/common/BestandMelding.h"
 #include "games/common/BewaarMelding.h"
+#include "games/common/EigenLijst.h"
 #include "games/common/LetterButtons.h"
 #include "games/game1/Speelklok.h"
 #include "games/game1/Statistiek.h"
@@ -116,6 +117,7 @@ private:
     QList<QWidget*> klokLabels() const;
 
     app::Services services_;
+    games::Woordenlijsten lijsten_{services_.paths, services_.dialogs};
 
     QString Woord;
     QString Masker;

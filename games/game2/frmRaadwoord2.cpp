@@ -139,7 +139,7 @@ void frmRaadwoord2::StartRonde() {
 
 // The name of the list in txtWoordKiezen, without its leading backslash.
 bool frmRaadwoord2::KiesWoord() {
-    const QString pad = media::dataPath(services_.paths, txtWoordKiezen->text().mid(1));
+    const QString pad = lijsten_.pad(txtWoordKiezen->text().mid(1));
     const auto getrokken =
         games::drawWordFromFile(pad, services_.random, games::Numbering::FromOne);
     AantalWoorden = getrokken ? getrokken->itemCount : 0;

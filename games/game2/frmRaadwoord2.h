@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/Services.h"
+#include "games/common/EigenLijst.h"
 #include "games/common/LetterLabels.h"
 #include "ui/Controls.h"
 #include "ui/Image.h"
@@ -132,6 +133,7 @@ private:
     void LaadTreinBeelden(int eerste);
 
     app::Services services_;
+    games::Woordenlijsten lijsten_{services_.paths, services_.dialogs};
 
     QString Woord;
     QString Masker;

@@ -73,7 +73,7 @@ void frmRaadwoord3::Form_Load() {
 }
 
 void frmRaadwoord3::LeesWoorden() {
-    const QString pad = media::dataPath(services_.paths, kWoordenlijst);
+    const QString pad = lijsten_.pad(kWoordenlijst);
     const games::WordList lijst = games::readWordList(pad, kMaxWoorden, speelbaarWoord);
     Woorden = lijst.words;
     if (lijst.errorNumber == 0) {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/Services.h"
+#include "games/common/EigenLijst.h"
 #include "games/common/KeyQueue.h"
 #include "games/common/LetterLabels.h"
 #include "ui/Controls.h"
@@ -131,6 +132,7 @@ private:
     QList<QWidget*> lichaam() const;
 
     app::Services services_;
+    games::Woordenlijsten lijsten_{services_.paths, services_.dialogs};
     games::KeyQueue toetsen_;
 
     QStringList Woorden;

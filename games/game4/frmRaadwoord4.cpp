@@ -120,7 +120,7 @@ void frmRaadwoord4::LaadOgen() {
 
 void frmRaadwoord4::NieuwWoord() {
     services_.random.seedFromClock();
-    const QString pad = media::dataPath(services_.paths, kWoordenlijst);
+    const QString pad = lijsten_.pad(kWoordenlijst);
     const games::GelezenBestand lijst = games::leesLijstBestand(pad);
     const QStringList woorden = lijst.bytes ? leesWoorden(*lijst.bytes) : QStringList();
 

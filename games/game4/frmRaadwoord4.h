@@ -6,6 +6,7 @@
 
 #include "app/Services.h"
 #include "games/common/BestandMelding.h"
+#include "games/common/EigenLijst.h"
 #include "games/common/KeyQueue.h"
 #include "games/common/LetterButtons.h"
 #include "games/game4/Woorden4.h"
@@ -141,6 +142,7 @@ private:
     QList<ui::Image*> stadia() const;
 
     app::Services services_;
+    games::Woordenlijsten lijsten_{services_.paths, services_.dialogs};
     games::KeyQueue keys_;
 
     QString Woord;

@@ -163,7 +163,7 @@ bool frmRaadwoord5::NieuwSpreekwoord() {
     FlitsKleur = false;
 
     services_.random.seedFromClock();
-    Spreekwoord = Spreekwoorden.at(services_.random.pick(kAantalSpreekwoorden));
+    Spreekwoord = Spreekwoorden.at(services_.random.pick(int(Spreekwoorden.size())));
     Lengte = int(Spreekwoord.size());
     lblWoord->setCaption(maakMasker(Spreekwoord));
     ui::moveTwips(lblResultaat, 360, ui::twips(lblResultaat).top());
@@ -187,27 +187,21 @@ void frmRaadwoord5::ToonSpel() {
     lblScore3->setCaption(QStringLiteral("punten"));
 }
 
-// Reads the level's list afresh. A list that cannot be read, or holds fewer than 135 proverbs
-// with letters to find, is reported by name; no round starts, the player is back at the
-// opening view and may choose again once the list is mended.
+// Reads the level's list afresh; a shorter list (a teacher's own) plays what it holds, and a
+// proverb without a letter to find is passed over. A list that cannot be read, or holds no
+// proverb to play, is reported by name; no round starts, the player is back at the opening view
+// and may choose again once the list is mended.
 bool frmRaadwoord5::LeesSpreekwoorden() {
-    const QString pad = media::dataPath(services_.paths, lijstNaam(txtNiveau));
+    const QString pad = lijsten_.pad(lijstNaam(txtNiveau));
     const games::GelezenBestand lijst = games::leesLijstBestand(pad);
     Spreekwoorden = lijst.bytes ? leesSpreekwoorden(*lijst.bytes) : QStringList();
-    const int bruikbaar =
-        int(std::count_if(Spreekwoorden.begin(), Spreekwoorden.end(), [](const QString& s) {
-            return std::any_of(s.begin(), s.end(), isTeRaden);
-        }));
-    if (Spreekwoorden.size() == kAantalSpreekwoorden && bruikbaar == kAantalSpreekwoorden)
-        return true;
+    Spreekwoorden.removeIf(
+        [](const QString& s) { return std::none_of(s.begin(), s.end(), isTeRaden); });
+    if (!Spreekwoorden.isEmpty()) return true;
 
-    Spreekwoorden.clear();
     ToonOpening();
     mnuNiveau->setEnabled(true);
-    const games::LijstFout fout = !lijst.bytes     ? lijst.fout
-                                  : bruikbaar == 0 ? games::LijstFout::Leeg
-                                                   : games::LijstFout::TeKort;
-    games::meldLijst(services_.dialogs, fout, pad, bruikbaar, kAantalSpreekwoorden);
+    games::meldLijst(services_.dialogs, lijst.bytes ? games::LijstFout::Leeg : lijst.fout, pad);
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/Services.h"
+#include "games/common/EigenLijst.h"
 #include "games/common/LetterButtons.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -114,6 +115,7 @@ private:
     int score() const;
 
     app::Services services_;
+    games::Woordenlijsten lijsten_{services_.paths, services_.dialogs};
 
     QString txtNiveau = QStringLiteral("1");
     QStringList Spreekwoorden;

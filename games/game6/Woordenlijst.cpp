@@ -1,19 +1,21 @@
 #include "games/game6/Woordenlijst.h"
 
+#include "games/common/ListRules.h"
 #include "media/TextFile.h"
 
 namespace game6 {
 
+// Lengths and counts come from the one table of list rules that the list editor shares.
 const std::array<Niveau, kNiveaus>& niveaus() {
-    static const std::array<Niveau, kNiveaus> tabel{{
-        {6, QStringLiteral("G6woord1.dat"), 225},
-        {7, QStringLiteral("G6woord2.dat"), 544},
-        {8, QStringLiteral("G6woord3.dat"), 450},
-        {9, QStringLiteral("G6woord4.dat"), 517},
-        {10, QStringLiteral("G6woord5.dat"), 349},
-        {11, QStringLiteral("G6woord6.dat"), 282},
-        {12, QStringLiteral("G6woord7.dat"), 134},
-    }};
+    static const std::array<Niveau, kNiveaus> tabel = [] {
+        std::array<Niveau, kNiveaus> rijen{};
+        for (int n = 1; n <= kNiveaus; ++n) {
+            const QString bestand = QStringLiteral("G6woord%1.dat").arg(n);
+            const games::ListRules* regels = games::listRulesFor(bestand);
+            rijen[n - 1] = {regels->minLength, bestand, regels->count};
+        }
+        return rijen;
+    }();
     return tabel;
 }
 

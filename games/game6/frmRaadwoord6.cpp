@@ -165,8 +165,7 @@ void frmRaadwoord6::NieuwWoord() {
 
 bool frmRaadwoord6::LeesWoorden() {
     const Niveau& niveau = niveaus()[txtNiveau - 1];
-    const Woordenlijst lijst =
-        leesWoordenBestand(media::dataPath(services_.paths, niveau.bestand), niveau.aantal);
+    const Woordenlijst lijst = leesWoordenBestand(lijsten_.pad(niveau.bestand), niveau.aantal);
     if (const auto* woorden = std::get_if<QStringList>(&lijst)) {
         woorden_ = *woorden;
         return true;

@@ -8,6 +8,7 @@
 #include "app/Services.h"
 #include "games/common/BestandMelding.h"
 #include "games/common/BewaarMelding.h"
+#include "games/common/EigenLijst.h"
 #include "games/common/LetterButtons.h"
 #include "games/game6/frmScore1.h"
 #include "ui/ControlArray.h"
@@ -121,6 +122,7 @@ private:
     QList<QWidget*> speelLabels() const;
 
     app::Services services_;
+    games::Woordenlijsten lijsten_{services_.paths, services_.dialogs};
 
     QString Woord;
     int Lengte = 0;

@@ -164,7 +164,7 @@ void frmRaadwoord7Niveau::cmdStarten_Click() {
 
 bool frmRaadwoord7Niveau::KiesWoord() {
     services_.random.seedFromClock();
-    const QString pad = media::dataPath(services_.paths, niveau_.woordenlijst);
+    const QString pad = lijsten_.pad(niveau_.woordenlijst);
     const auto getrokken = games::drawLineFromFile(pad, services_.random);
     if (!getrokken || getrokken->word.isEmpty()) {
         games::meldLijst(

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Services.h"
+#include "games/common/EigenLijst.h"
 #include "games/common/LetterButtons.h"
 #include "games/game7/Bezoek.h"
 #include "games/game7/Niveau.h"
@@ -142,6 +143,7 @@ private:
 
     app::Services services_;
     std::shared_ptr<Bezoek> bezoek_;
+    games::Woordenlijsten lijsten_{services_.paths, services_.dialogs};
     const Niveau& niveau_;
     Ronde ronde_;
     RondeKlok klok_;

@@ -48,6 +48,7 @@ private slots:
     void boardHeights();
     void scoreCarriesOverRoundsAndUnitResetsAtStart();
     void upperCaseInTheFileAndOnlyTheFirst135();
+    void shortListDrawsAmongItsProverbs();
     void unrevealableCharactersAreGivenAway();
     void missingOrShortListReportedAndNoRoundStarts_data();
     void missingOrShortListReportedAndNoRoundStarts();
@@ -351,6 +352,20 @@ void Game5RoundTest::upperCaseInTheFileAndOnlyTheFirst135() {
     QCOMPARE(s.lblWoord->caption(), QString(".. k.. ... .. .... k..k.."));
 }
 
+// A short list plays what it holds: the draw picks among its proverbs, and one without a letter
+// to find is passed over.
+void Game5RoundTest::shortListDrawsAmongItsProverbs() {
+    Game5Fixture f;
+    f.fx.paths.writeProgramFile("Data/G5woord1.dat", "oost west\r\n - \r\nde kat\r\n");
+    auto& s = f.open({0.0, 0.9999});
+    s.mnuGemakkelijk_Click();
+    QCOMPARE(s.spreekwoord(), QString("oost west"));
+    f.clickAll("qxyzcfg");
+    s.mnuGemakkelijk_Click();
+    QCOMPARE(s.spreekwoord(), QString("de kat"));
+    QVERIFY(f.fx.dialogs.boxes.size() <= 1);  // only the lost round's proverb
+}
+
 void Game5RoundTest::unrevealableCharactersAreGivenAway() {
     Game5Fixture f({QStringLiteral("'t is een, twee, drie")});
     auto& s = f.open({drawFor(1)});
@@ -366,11 +381,11 @@ void Game5RoundTest::missingOrShortListReportedAndNoRoundStarts_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("missing") << std::optional<QByteArray>()
                              << "Het bestand 'G5woord2.dat' ontbreekt.";
-    QTest::newRow("134 items") << std::optional<QByteArray>(proverbList({}, 134))
-                               << "Het bestand 'G5woord2.dat' bevat maar 134 van de 135 woorden.";
-    QTest::newRow("an item without letters")
-        << std::optional<QByteArray>(proverbList({"oost west", " - "}))
-        << "Het bestand 'G5woord2.dat' bevat maar 134 van de 135 woorden.";
+    QTest::newRow("empty") << std::optional<QByteArray>(QByteArray())
+                           << "Het bestand 'G5woord2.dat' bevat geen woorden.";
+    QTest::newRow("only items without letters")
+        << std::optional<QByteArray>(QByteArray(" - \r\n,\r\n12\r\n"))
+        << "Het bestand 'G5woord2.dat' bevat geen woorden.";
 }
 
 void Game5RoundTest::missingOrShortListReportedAndNoRoundStarts() {

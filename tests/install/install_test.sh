@@ -11,9 +11,10 @@ fail() { echo "FAIL: $*"; exit 1; }
 prefix="$work/prefix"
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null || fail "cmake --install"
 program_dir="$prefix/lib/raadwoord"
-for path in bin/raadwoord lib/raadwoord/raadwoord lib/raadwoord/Data/G1woord1.dat \
+for path in bin/raadwoord bin/raadwoord-woorden lib/raadwoord/raadwoord lib/raadwoord/Data/G1woord1.dat \
     lib/raadwoord/Beeld lib/raadwoord/Beeld2 lib/raadwoord/Geluid \
     share/applications/example.velmo.Raadwoord.desktop \
+    share/applications/example.velmo.Raadwoord.Woorden.desktop \
     share/metainfo/example.velmo.Raadwoord.metainfo.xml \
     share/icons/hicolor/48x48/apps/example.velmo.Raadwoord.png \
     share/icons/hicolor/256x256/apps/example.velmo.Raadwoord.png; do
@@ -22,8 +23,9 @@ done
 [ -z "$(find "$program_dir" -maxdepth 1 -name 'Raadwoord1.sco')" ] ||
     fail "game 1's record is the player's own and must not be supplied"
 
-desktop-file-validate "$prefix/share/applications/example.velmo.Raadwoord.desktop" ||
-    fail "desktop entry"
+for entry in example.velmo.Raadwoord example.velmo.Raadwoord.Woorden; do
+    desktop-file-validate "$prefix/share/applications/$entry.desktop" || fail "desktop entry $entry"
+done
 appstreamcli validate --no-net "$prefix/share/metainfo/example.velmo.Raadwoord.metainfo.xml" ||
     fail "metainfo"
 
@@ -74,4 +76,12 @@ xdg="$work/xdg"
         SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s "-screen 0 1280x800x24" \
         "$prefix/bin/raadwoord" >/dev/null 2>&1) || fail "second start"
 [ -L "$xdg/raadwoord/Geluid" ] || fail "XDG_DATA_HOME not used"
+# The installed editor checks the player's own lists in their data folder.
+mkdir -p "$xdg/raadwoord/Data"
+printf 'tractor\r\nkat\r\n' >"$xdg/raadwoord/Data/G1woord1.dat"
+check="$(cd "$work/elsewhere" && env -i PATH="$PATH" HOME="$home" XDG_DATA_HOME="$xdg" \
+    "${sanitizers[@]}" "$prefix/bin/raadwoord-woorden" --controleer)"
+[ $? -eq 1 ] || fail "the editor's check did not find the problem"
+[ "$check" = "$xdg/raadwoord/Data/G1woord1.dat:2: 7 letters nodig (dit woord heeft er 3)" ] ||
+    fail "the editor's check said: $check"
 echo "install test passed"

@@ -3,116 +3,70 @@
 #include <QStringList>
 #include <vector>
 
+#include "games/common/ListRules.h"
+
 namespace wordcheck {
 
 namespace {
 
+// A checker's name for a kind of list, the list whose game rules it takes, and how many entries
+// a supplied list of that kind holds: the game reads fewer, but we ship enough for variety.
 struct NamedRules {
     const char* name;
-    WordListRules rules;
+    const char* file;
+    int minCount;  // kAsRead: exactly as many as the game reads
 };
 
-WordListRules game1Rules() {
-    WordListRules r;
-    r.readAs = ReadAs::Items;  // game 4 reads the same file as lines: no quotes, commas or blanks
-    // Seven-letter words a child knows run out near this size once plurals, diminutives and
-    // other inflected forms are held to a fifth of the list.
-    r.minCount = 1200;
-    r.minLength = 7;
-    r.maxLength = 7;
-    r.letters = Letters::Lower;
-    return r;
-}
+constexpr int kAsRead = 0;
 
-WordListRules game3Rules() {
-    WordListRules r;
-    r.readAs = ReadAs::Items;
-    r.minCount = 300;
-    r.maxCount = 500;  // the game holds no more
-    r.minLength = 2;
-    r.maxLength = 12;  // one box per character
-    r.letters = Letters::Upper;
-    r.extraChars = QStringLiteral(" ");  // between two words
-    return r;
-}
-
-// Game 2's 24 category lists: words of 5 to 12 letters a to z, which the letter labels can find.
-WordListRules game2Rules() {
-    WordListRules r;
-    r.readAs = ReadAs::Items;
-    r.minCount = 40;
-    r.minLength = 5;
-    r.maxLength = 12;
-    r.letters = Letters::Lower;
-    return r;
-}
-
-// Game 6's lists by length: exactly the count the game reads, every word of the list's length,
-// letters a to z only (a letter picture stands for each).
-WordListRules game6Rules(int length, int count) {
-    WordListRules r;
-    r.readAs = ReadAs::Items;
-    r.minCount = count;
-    r.maxCount = count;
-    r.minLength = length;
-    r.maxLength = length;
-    r.letters = Letters::Lower;
-    return r;
-}
-
-// Proverbs and sayings: blanks, hyphens and commas are shown from the start, so those are the
-// only characters besides the letters; an item with a comma stands in double quotation marks.
-WordListRules proverbRules(int minLetters, int maxLetters) {
-    WordListRules r;
-    r.readAs = ReadAs::Items;
-    r.quotesAllowed = true;
-    r.minCount = 135;
-    r.maxCount = 135;
-    r.minLetters = minLetters;
-    r.maxLetters = maxLetters;
-    r.letters = Letters::Lower;
-    r.extraChars = QStringLiteral(" ,-");
-    return r;
-}
-
-// Game 7 reads its three lists as lines, one level each: 7 or 8, 9 or 10, 11 or 12 letters.
-WordListRules game7Rules(int minLength, int maxLength) {
-    WordListRules r;
-    r.readAs = ReadAs::Lines;
-    r.minCount = 300;
-    r.minLength = minLength;
-    r.maxLength = maxLength;
-    r.letters = Letters::Lower;
-    return r;
-}
-
-// One row per kind of word list; add a row when a new list gets its own rules.
+// One row per kind of word list; the rules themselves live in games/common/ListRules.
 const std::vector<NamedRules>& table() {
     static const std::vector<NamedRules> rows{
-        {"game1", game1Rules()},
-        {"game2", game2Rules()},
-        {"game5-level1", proverbRules(1, 30)},
-        {"game5-level2", proverbRules(31, std::numeric_limits<int>::max())},
-        {"game3", game3Rules()},
-        {"game6-6", game6Rules(6, 225)},
-        {"game6-7", game6Rules(7, 544)},
-        {"game6-8", game6Rules(8, 450)},
-        {"game6-9", game6Rules(9, 517)},
-        {"game6-10", game6Rules(10, 349)},
-        {"game6-11", game6Rules(11, 282)},
-        {"game6-12", game6Rules(12, 134)},
-        {"game7-level1", game7Rules(7, 8)},
-        {"game7-level2", game7Rules(9, 10)},
-        {"game7-level3", game7Rules(11, 12)},
+        // Seven-letter words a child knows run out near this size once plurals, diminutives and
+        // other inflected forms are held to a fifth of the list.
+        {"game1", "G1woord1.dat", 1200},
+        {"game2", "G2woord1.dat", 40},
+        {"game5-level1", "G5woord1.dat", kAsRead},
+        {"game5-level2", "G5woord2.dat", kAsRead},
+        {"game3", "G3woord1.dat", 300},
+        // Game 6's lists hold exactly the count the game reads.
+        {"game6-6", "G6woord1.dat", kAsRead},
+        {"game6-7", "G6woord2.dat", kAsRead},
+        {"game6-8", "G6woord3.dat", kAsRead},
+        {"game6-9", "G6woord4.dat", kAsRead},
+        {"game6-10", "G6woord5.dat", kAsRead},
+        {"game6-11", "G6woord6.dat", kAsRead},
+        {"game6-12", "G6woord7.dat", kAsRead},
+        {"game7-level1", "G7woord1.dat", 300},
+        {"game7-level2", "G7woord2.dat", 300},
+        {"game7-level3", "G7woord3.dat", 300},
     };
     return rows;
+}
+
+WordListRules fromGameRules(const games::ListRules& game, const NamedRules& row) {
+    WordListRules r;
+    r.readAs = game.readAs == games::ListReading::Lines ? ReadAs::Lines : ReadAs::Items;
+    r.quotesAllowed = game.quotesAllowed;
+    r.minCount = row.minCount == kAsRead ? game.count : row.minCount;
+    if (game.count > 0) r.maxCount = game.count;
+    r.minLength = game.minLength;
+    r.maxLength = game.maxLength;
+    r.minLetters = game.minLetters;
+    r.maxLetters = game.maxLetters;
+    r.letters = game.letterCase == games::ListCase::Upper ? Letters::Upper : Letters::Lower;
+    r.extraChars = game.extraChars;
+    return r;
 }
 
 }  // namespace
 
 std::optional<WordListRules> namedRules(const QString& name) {
     for (const auto& row : table()) {
-        if (name == QLatin1String(row.name)) return row.rules;
+        if (name != QLatin1String(row.name)) continue;
+        const games::ListRules* game = games::listRulesFor(QString::fromLatin1(row.file));
+        if (!game) return std::nullopt;
+        return fromGameRules(*game, row);
     }
     return std::nullopt;
 }

@@ -1,0 +1,92 @@
+// raadwoord-woorden --controleer: one Dutch line per problem, exit code 1 when there is one.
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int code = -1;
+    QStringList lines;
+};
+
+// Runs the check with XDG_DATA_HOME in `home`; `files` relative to `home`.
+Run check(const QString& home, const QStringList& files) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", home);
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(home);
+    process.start(EDITOR_EXE, QStringList{"--controleer"} + files);
+    if (!process.waitForFinished(60000)) return {};
+    const QString out = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            out.isEmpty() ? QStringList() : out.split('\n')};
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+}  // namespace
+
+class EditorCheckTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void checkMode_data();
+    void checkMode();
+    void noOwnListsYet();
+};
+
+void EditorCheckTest::checkMode_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("lines");
+    // The own folder holds G1woord1.dat with two problems and a sound G7woord1.dat, see below.
+    QTest::newRow("own lists") << QStringList() << 1
+                               << QStringList{
+                                      "OWN/G1woord1.dat:2: 7 letters nodig (dit woord heeft er 3)",
+                                      "OWN/G1woord1.dat:3: staat er al in"};
+    QTest::newRow("a sound file") << QStringList{"raadwoord/Data/G7woord1.dat"} << 0
+                                  << QStringList{"Geen problemen gevonden."};
+    QTest::newRow("name without case, any folder")
+        << QStringList{"lijsten/g6woord1.dat"} << 1
+        << QStringList{"lijsten/g6woord1.dat:1: alleen letters a tot z"};
+    QTest::newRow("a name no game reads") << QStringList{"lijsten/woorden.txt"} << 1
+                                          << QStringList{
+                                                 "lijsten/woorden.txt: geen spel leest een "
+                                                 "lijst met deze naam"};
+    QTest::newRow("missing") << QStringList{"lijsten/G2woord1.dat"} << 1
+                             << QStringList{"lijsten/G2woord1.dat: kan niet gelezen worden"};
+}
+
+void EditorCheckTest::checkMode() {
+    QFETCH(QStringList, files);
+    QFETCH(int, code);
+    QFETCH(QStringList, lines);
+    QTemporaryDir home;
+    const QString own = home.path() + "/raadwoord/Data";
+    write(own + "/G1woord1.dat", "tractor\r\nkat\r\ntractor\r\n");
+    write(own + "/G7woord1.dat", "aardbei\r\nachtbaan\r\n");
+    write(home.path() + "/lijsten/g6woord1.dat", "bana-n\r\n");
+    write(home.path() + "/lijsten/woorden.txt", "tractor\r\n");
+    const Run run = check(home.path(), files);
+    QCOMPARE(run.code, code);
+    QCOMPARE(run.lines, lines.replaceInStrings("OWN", own));
+}
+
+void EditorCheckTest::noOwnListsYet() {
+    QTemporaryDir home;
+    const Run run = check(home.path(), {});
+    QCOMPARE(run.code, 0);
+    QCOMPARE(run.lines,
+             QStringList{"Er zijn nog geen eigen lijsten in " + home.path() + "/raadwoord/Data."});
+}
+
+QTEST_GUILESS_MAIN(EditorCheckTest)
+#include "tst_editor_check.moc"
