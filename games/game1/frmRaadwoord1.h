@@ -4,9 +4,9 @@
 #include <QByteArray>
 #include <array>
 
-#include "app/Services.h"
 #include "games/common/BewaarMelding.h"
 #include "games/common/LetterButtons.h"
+#include "games/common/Services.h"
 #include "games/game1/Speelklok.h"
 #include "games/game1/Statistiek.h"
 #include "ui/Controls.h"
@@ -25,7 +25,7 @@ class frmRaadwoord1 : public ui::Screen {
 public:
     static constexpr int kKansen = 6;
 
-    explicit frmRaadwoord1(const app::Services& services);
+    explicit frmRaadwoord1(const games::Services& services);
 
     // Handlers, public so the clock and the rounds can be driven without waiting.
     void mnuStart_Click();
@@ -114,7 +114,7 @@ private:
     QList<QWidget*> woordEnLetters() const;
     QList<QWidget*> klokLabels() const;
 
-    app::Services services_;
+    games::Services services_;
 
     QString Woord;
     QString Masker;

@@ -37,7 +37,7 @@ bool isLetter(int key) {
 
 }  // namespace
 
-frmRaadwoord3::frmRaadwoord3(const app::Services& services)
+frmRaadwoord3::frmRaadwoord3(const games::Services& services)
     : ui::Screen(QStringLiteral("   RAADWOORD  3"), QColor(0xFF, 0xE0, 0xC0)),
       services_(services),
       toetsen_([this](int key) { ToetsGetypt(key); }) {

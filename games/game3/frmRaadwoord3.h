@@ -5,9 +5,9 @@
 #include <QStringList>
 #include <array>
 
-#include "app/Services.h"
 #include "games/common/KeyQueue.h"
 #include "games/common/LetterLabels.h"
+#include "games/common/Services.h"
 #include "ui/Controls.h"
 #include "ui/Image.h"
 #include "ui/Line.h"
@@ -25,7 +25,7 @@ public:
     static constexpr int kKansen = 7;
     static constexpr int kVakjes = 12;
 
-    explicit frmRaadwoord3(const app::Services& services);
+    explicit frmRaadwoord3(const games::Services& services);
 
     // Handlers, public so that tests can drive them.
     void mnuStart_Click();
@@ -130,7 +130,7 @@ private:
     QList<QWidget*> veld() const;
     QList<QWidget*> lichaam() const;
 
-    app::Services services_;
+    games::Services services_;
     games::KeyQueue toetsen_;
 
     QStringList Woorden;

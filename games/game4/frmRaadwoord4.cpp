@@ -34,7 +34,7 @@ const std::array<QColor, 6> kFlikkerKleuren{{
 
 }  // namespace
 
-frmRaadwoord4::frmRaadwoord4(const app::Services& services)
+frmRaadwoord4::frmRaadwoord4(const games::Services& services)
     : ui::Screen(QStringLiteral("   RAADWOORD 4"), kZwart),
       services_(services),
       keys_([this](int code) { Verwerk(code); }) {

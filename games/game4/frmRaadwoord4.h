@@ -4,9 +4,9 @@
 #include <QByteArray>
 #include <array>
 
-#include "app/Services.h"
 #include "games/common/KeyQueue.h"
 #include "games/common/LetterButtons.h"
+#include "games/common/Services.h"
 #include "games/game4/Woorden4.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -29,7 +29,7 @@ public:
     static constexpr int kVuurLinks = 960;    // the middle flame jumps between these lefts
     static constexpr int kVuurRechts = 2040;
 
-    explicit frmRaadwoord4(const app::Services& services);
+    explicit frmRaadwoord4(const games::Services& services);
 
     // Handlers, public so rounds and timers can be driven without waiting.
     void mnuStart_Click();
@@ -139,7 +139,7 @@ private:
     void MeldGeenWoord(bool lijstOntbreekt);
     QList<ui::Image*> stadia() const;
 
-    app::Services services_;
+    games::Services services_;
     games::KeyQueue keys_;
 
     QString Woord;

@@ -38,7 +38,7 @@ QString lijstNaam(const QString& niveau) {
 
 }  // namespace
 
-frmRaadwoord5::frmRaadwoord5(const app::Services& services)
+frmRaadwoord5::frmRaadwoord5(const games::Services& services)
     : ui::Screen(QStringLiteral("   RAADWOORD 5"), QColor(0xC0, 0xC0, 0xC0)), services_(services) {
     setDesignSize(13845, 9870);
     maakMenu();

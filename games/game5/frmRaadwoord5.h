@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <array>
 
-#include "app/Services.h"
 #include "games/common/LetterButtons.h"
+#include "games/common/Services.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Image.h"
@@ -27,7 +27,7 @@ public:
     static constexpr int kWoordBreed = 4215;  // a wider proverb line runs under the board
     static constexpr int kFlitsStappen = 8;
 
-    explicit frmRaadwoord5(const app::Services& services);
+    explicit frmRaadwoord5(const games::Services& services);
 
     // Handlers, public so that rounds and timers can be driven without waiting.
     void mnuGemakkelijk_Click();
@@ -113,7 +113,7 @@ private:
     void MeldOntbrekendePrenten();
     int score() const;
 
-    app::Services services_;
+    games::Services services_;
 
     QString txtNiveau = QStringLiteral("1");
     QStringList Spreekwoorden;

@@ -32,7 +32,7 @@ int getal(const ui::Label* label) {
 
 }  // namespace
 
-frmRaadwoord6::frmRaadwoord6(const app::Services& services)
+frmRaadwoord6::frmRaadwoord6(const games::Services& services)
     : ui::Screen(QStringLiteral("   RAADWOORD 6"), QColor(0xFF, 0xE0, 0xC0)), services_(services) {
     setDesignSize(12015, 8415);
     maakMenu();

@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <array>
 
-#include "app/Services.h"
 #include "games/common/LetterButtons.h"
+#include "games/common/Services.h"
 #include "games/game6/frmScore1.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -24,7 +24,7 @@ namespace game6 {
 class frmRaadwoord6 : public ui::Screen {
     Q_OBJECT
 public:
-    explicit frmRaadwoord6(const app::Services& services);
+    explicit frmRaadwoord6(const games::Services& services);
 
     // Handlers, public so a series can be played without waiting for timers.
     void mnuNiveau_Click(int niveau);  // 1 to 7
@@ -118,7 +118,7 @@ private:
     void ZetNieuwWoordAan(bool aan);
     QList<QWidget*> speelLabels() const;
 
-    app::Services services_;
+    games::Services services_;
 
     QString Woord;
     int Lengte = 0;

@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <array>
 
-#include "app/Services.h"
 #include "games/common/ScoreTable.h"
+#include "games/common/Services.h"
 #include "ui/Controls.h"
 #include "ui/Image.h"
 #include "ui/Line.h"
@@ -16,7 +16,7 @@ namespace game6 {
 class frmScore1 : public ui::Screen {
     Q_OBJECT
 public:
-    frmScore1(const app::Services& services, ui::Screen* spel);
+    frmScore1(const games::Services& services, ui::Screen* spel);
 
     void cmdSluiten_Click();
 
@@ -35,7 +35,7 @@ private:
     void maakTabel();
     void Form_Load();
 
-    app::Services services_;
+    games::Services services_;
     QPointer<ui::Screen> spel_;
 };
 

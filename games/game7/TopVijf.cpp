@@ -24,7 +24,7 @@ QList<QStringList> tabelRijen(const media::Paths& paths) {
     return rijen;
 }
 
-void controleerTopVijf(const app::Services& services, const QString& punten, const QString& naam,
+void controleerTopVijf(const games::Services& services, const QString& punten, const QString& naam,
                        int niveau) {
     const games::ScoreRecord kandidaat{naam, {media::numericValue(punten), double(niveau)}};
     games::checkTopFive(services.dialogs, media::scorePath(services.paths, kScoreBestand),

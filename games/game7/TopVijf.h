@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/Services.h"
+#include "games/common/Services.h"
 
 // The top-5 table of game 7 in "Raadwoord7.sco": five records of a name, a score and the level
 // at which it was made, all levels ranked together on their scores.
@@ -17,7 +17,7 @@ inline const QString kScoreBestand = QStringLiteral("Raadwoord7.sco");
 // The captions of the table's rows as the file holds them: name, score, level; at most five.
 QList<QStringList> tabelRijen(const media::Paths& paths);
 
-void controleerTopVijf(const app::Services& services, const QString& punten, const QString& naam,
+void controleerTopVijf(const games::Services& services, const QString& punten, const QString& naam,
                        int niveau);
 
 }  // namespace game7

@@ -15,7 +15,7 @@ const QColor kGroen(0x00, 0xFF, 0x00);
 const QColor kGeel(0xFF, 0xFF, 0x00);
 }  // namespace
 
-frmRaadwoord7::frmRaadwoord7(const app::Services& services)
+frmRaadwoord7::frmRaadwoord7(const games::Services& services)
     : ui::Screen(QStringLiteral("   RAADWOORD 7"), QColor(0xFF, 0xE0, 0xC0)), services_(services) {
     setObjectName(QStringLiteral("frmRaadwoord7"));
     setDesignSize(12015, 8415);
@@ -76,7 +76,7 @@ void frmRaadwoord7::mnuSluiten_Click() {
     unload();
 }
 
-frmRaadwoord7* toonKiezer(const app::Services& services) {
+frmRaadwoord7* toonKiezer(const games::Services& services) {
     auto* kiezer = new frmRaadwoord7(services);
     kiezer->showScreen();
     return kiezer;

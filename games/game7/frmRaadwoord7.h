@@ -2,7 +2,7 @@
 
 #include <QAction>
 
-#include "app/Services.h"
+#include "games/common/Services.h"
 #include "ui/Controls.h"
 #include "ui/Image.h"
 #include "ui/Screen.h"
@@ -14,7 +14,7 @@ namespace game7 {
 class frmRaadwoord7 : public ui::Screen {
     Q_OBJECT
 public:
-    explicit frmRaadwoord7(const app::Services& services);
+    explicit frmRaadwoord7(const games::Services& services);
 
     void Timer1_Timer();
     void mnuNiveau_Click(int niveau);
@@ -37,10 +37,10 @@ private:
     void maakMenu();
     void Form_Load();
 
-    app::Services services_;
+    games::Services services_;
 };
 
 // Opens a fresh chooser.
-frmRaadwoord7* toonKiezer(const app::Services& services);
+frmRaadwoord7* toonKiezer(const games::Services& services);
 
 }  // namespace game7

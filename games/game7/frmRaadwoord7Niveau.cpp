@@ -22,7 +22,7 @@ const QColor kRoze(0xFF, 0xC0, 0xFF);
 
 }  // namespace
 
-frmRaadwoord7Niveau::frmRaadwoord7Niveau(const app::Services& services, int niveauNummer)
+frmRaadwoord7Niveau::frmRaadwoord7Niveau(const games::Services& services, int niveauNummer)
     : ui::Screen(QStringLiteral("   RAADWOORD 7"), QColor(0xFF, 0xE0, 0xC0)),
       services_(services),
       niveau_(game7::niveau(niveauNummer)) {
@@ -364,7 +364,7 @@ frmRaadwoord7Niveau* geladenNiveau(int niveauNummer) {
     return nullptr;
 }
 
-frmRaadwoord7Niveau* toonNiveau(const app::Services& services, int niveauNummer) {
+frmRaadwoord7Niveau* toonNiveau(const games::Services& services, int niveauNummer) {
     frmRaadwoord7Niveau* scherm = geladenNiveau(niveauNummer);
     if (!scherm) scherm = new frmRaadwoord7Niveau(services, niveauNummer);
     scherm->showScreen();

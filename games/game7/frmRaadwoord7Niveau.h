@@ -4,8 +4,8 @@
 #include <QByteArray>
 #include <vector>
 
-#include "app/Services.h"
 #include "games/common/LetterButtons.h"
+#include "games/common/Services.h"
 #include "games/game7/Niveau.h"
 #include "games/game7/Punten.h"
 #include "games/game7/Ronde.h"
@@ -22,7 +22,7 @@ namespace game7 {
 class frmRaadwoord7Niveau : public ui::Screen {
     Q_OBJECT
 public:
-    frmRaadwoord7Niveau(const app::Services& services, int niveauNummer);
+    frmRaadwoord7Niveau(const games::Services& services, int niveauNummer);
 
     const Niveau& niveau() const { return niveau_; }
     // Closed by the program; a screen in this state is never shown again.
@@ -134,7 +134,7 @@ private:
     QList<QWidget*> rondeLabels() const;
     void verhoog(ui::Label* teller);
 
-    app::Services services_;
+    games::Services services_;
     const Niveau& niveau_;
     Ronde ronde_;
     RondeKlok klok_;
@@ -148,7 +148,7 @@ private:
 
 // Shows the level screen of that level: the one still loaded behind the score table as it
 // stands, or a fresh one.
-frmRaadwoord7Niveau* toonNiveau(const app::Services& services, int niveauNummer);
+frmRaadwoord7Niveau* toonNiveau(const games::Services& services, int niveauNummer);
 // The loaded screen of that level, if there is one.
 frmRaadwoord7Niveau* geladenNiveau(int niveauNummer);
 

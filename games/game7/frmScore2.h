@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/Services.h"
+#include "games/common/Services.h"
 #include "ui/Controls.h"
 #include "ui/Image.h"
 #include "ui/Line.h"
@@ -16,7 +16,7 @@ class frmScore2 : public ui::Screen {
 public:
     static constexpr int kRijen = 5;
 
-    explicit frmScore2(const app::Services& services);
+    explicit frmScore2(const games::Services& services);
 
     void cmdSluiten_Click();
 
@@ -32,7 +32,7 @@ private:
     void maakTabel();
     void Form_Load();
 
-    app::Services services_;
+    games::Services services_;
 };
 
 }  // namespace game7

@@ -8,7 +8,7 @@
 #include <deque>
 #include <functional>
 
-#include "app/Services.h"
+#include "games/common/Services.h"
 
 namespace fakes {
 
@@ -77,7 +77,7 @@ private:
     QTemporaryDir current_;
 };
 
-class FakeMainMenu : public app::MainMenu {
+class FakeMainMenu : public games::MainMenu {
 public:
     int shown = 0;
     int musicToggles = 0;
@@ -95,7 +95,7 @@ struct FakeServices {
     ScriptedRandom random;
     TempPaths paths;
     FakeMainMenu menu;
-    app::Services services{dialogs, sound, music, random, paths, menu};
+    games::Services services{dialogs, sound, music, random, paths, menu};
 };
 
 }  // namespace fakes
