@@ -36,6 +36,7 @@ public:
     void mnuMuziek_Click();
     void mnuSluiten_Click();
     void cmdLetter_Click(int index);
+    void cmdLetter_MouseMove(int index);
     void tmrMenu_Timer();
     void tmrGewonnen_Timer();
     void tmrVerloren_Timer();
@@ -152,7 +153,6 @@ private:
     int TellerGewonnen = 0;
     int TellerVerloren = 0;
     int FrameNr = 0;
-    QString lblTest;
     QString txtAnimGif_;
     bool ogenMislukt_ = false;
     bool geenWoordGemeld_ = false;

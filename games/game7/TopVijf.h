@@ -12,11 +12,11 @@ namespace game7 {
 
 inline const QString kScoreBestand = QStringLiteral("Raadwoord7.sco");
 
-// Compares the points with the table and, when they beat a stored score and the player agrees,
-// enters them with the name and the level.
 // The captions of the table's rows as the file holds them: name, score, level; at most five.
 QList<QStringList> tabelRijen(const media::Paths& paths);
 
+// Compares the points with the table and, when they beat a stored score and the player agrees,
+// enters them with the name and the level.
 void controleerTopVijf(const games::Services& services, const QString& punten, const QString& naam,
                        int niveau);
 

@@ -106,8 +106,7 @@ void frmRaadwoord7Niveau::BlokkeerLetters() {
 }
 
 void frmRaadwoord7Niveau::KleurLettersGeel() {
-    for (ui::CommandButton* knop : cmdLetter)
-        if (knop->backColor() != kGeel) knop->setBackColor(kGeel);
+    games::restLetterColours(cmdLetter, kGeel);
 }
 
 void frmRaadwoord7Niveau::Timer1_Timer() {
@@ -183,10 +182,6 @@ bool frmRaadwoord7Niveau::Form_KeyPress(int keyAscii) {
     return false;
 }
 
-void frmRaadwoord7Niveau::cmdKiezen_KeyPress(int keyAscii) {
-    Controleren(keyAscii);
-}
-
 void frmRaadwoord7Niveau::cmdLetter_Click(int index) {
     Controleren('a' + index);
     // After the last letter of a round the buttons stand black and "Volgende" has the focus.
@@ -200,9 +195,7 @@ void frmRaadwoord7Niveau::Form_MouseMove() {
 }
 
 void frmRaadwoord7Niveau::cmdLetter_MouseMove(int index) {
-    KleurLettersGeel();
-    // A disabled button passes the pointer on to the screen.
-    if (cmdLetter.at(index)->isEnabled()) cmdLetter.at(index)->setBackColor(kRoze);
+    games::lightLetter(cmdLetter, index, kGeel, kRoze);
 }
 
 void frmRaadwoord7Niveau::Controleren(int keyAscii) {

@@ -33,7 +33,6 @@ public:
     void tmrTijd_Timer();
     void cmdStarten_Click();
     void cmdLetter_Click(int index);
-    void cmdKiezen_KeyPress(int keyAscii);
     void cmdLetter_MouseMove(int index);
     void mnuOpnieuw_Click();
     void mnuScores_Click();
