@@ -7,6 +7,7 @@
 
 #include "games/common/LetterButtons.h"
 #include "games/common/Services.h"
+#include "games/game5/Spreekwoord.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Image.h"
@@ -20,7 +21,7 @@ namespace game5 {
 class frmRaadwoord5 : public ui::Screen {
     Q_OBJECT
 public:
-    static constexpr int kKansen = 7;
+    static constexpr int kKansen = game5::kKansen;
     static constexpr int kBordHoog = 8055;    // the board behind the buttons during a round
     static constexpr int kBordBoven = 6495;   // ends above a long proverb line
     static constexpr int kBordEinde = 6135;   // after the round
@@ -111,6 +112,8 @@ private:
     void StartVuur();
     void ZetStadium(int index);
     void MeldOntbrekendePrenten();
+    // The proverb line with its result line above and the score beside: shown and hidden together.
+    QList<QWidget*> spreekwoordLabels() const;
     int score() const;
 
     games::Services services_;
@@ -118,7 +121,6 @@ private:
     QString txtNiveau = QStringLiteral("1");
     QStringList Spreekwoorden;
     QString Spreekwoord;
-    int Lengte = 0;
     QString Letter;
     int Fouten = 0;
     int FlitsTeller = 0;

@@ -139,7 +139,6 @@ void frmRaadwoord6::NieuwWoord() {
 
     services_.random.seedFromClock();
     Woord = woorden_.at(services_.random.pick(int(woorden_.size())));
-    Lengte = int(Woord.size());
 
     QString masker = games::hiddenMask(Woord, u'-');
     games::revealMarks(Woord, masker, QStringLiteral(" "));

@@ -121,7 +121,6 @@ private:
     games::Services services_;
 
     QString Woord;
-    int Lengte = 0;
     QString Letter;
     int Fouten = 0;
     bool Doorgaan = false;
