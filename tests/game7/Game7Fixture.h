@@ -17,11 +17,7 @@ inline const QStringList kLijst1{"kameel", "olifant", "giraffe"};
 inline const QStringList kLijst2{"schildpad", "krokodil"};
 inline const QStringList kLijst3{"brandweerman", "sinterklaas"};
 
-inline QByteArray wordList(const QStringList& words) {
-    QByteArray bytes;
-    for (const QString& w : words) bytes += w.toLatin1() + "\r\n";
-    return bytes;
-}
+using fakes::wordList;
 
 inline const QByteArray kYipee("YIPEE-geluid");
 inline const QByteArray kLach("LACH-geluid");
@@ -38,12 +34,7 @@ struct Game7Fixture {
         fx.paths.writeProgramFile("Data/G7woord3.dat", wordList(kLijst3));
         fx.paths.writeProgramFile("Geluid/yipee.wav", kYipee);
         fx.paths.writeProgramFile("Geluid/lach3.wav", kLach);
-        fx.sound.onPlay = [this](const QByteArray& image) {
-            events << QStringLiteral("play ") + QString::fromLatin1(image);
-        };
-        fx.dialogs.onBox = [this](const ui::MessageBox& box) {
-            events << QStringLiteral("box ") + box.title;
-        };
+        fakes::recordEvents(fx, events, fakes::BoxShown::Title);
     }
     ~Game7Fixture() { deleteScreens(); }
 

@@ -98,4 +98,14 @@ struct FakeServices {
     games::Services services{dialogs, sound, music, random, paths, menu};
 };
 
+// What a screen played and showed, in order: "play <sound>" and "box <what>", where what is the
+// box's text, its title, or both as "<title>|<text>".
+enum class BoxShown { Text, Title, TitleAndText };
+void recordEvents(FakeServices& fx, QStringList& events, BoxShown shown);
+
+// A word list as the games read it, one word a line with Windows line ends. With a count, the
+// list has that many lines: the words first, then the filler.
+QByteArray wordList(const QStringList& words, int count = 0,
+                    const QString& filler = QStringLiteral("vulsel"));
+
 }  // namespace fakes
