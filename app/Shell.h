@@ -4,9 +4,9 @@
 #include <QString>
 #include <functional>
 
-#include "app/MainMenu.h"
-#include "app/Services.h"
 #include "app/frmMenu.h"
+#include "games/common/MainMenu.h"
+#include "games/common/Services.h"
 
 namespace ui {
 class Screen;
@@ -16,7 +16,7 @@ namespace app {
 
 // Holds the one main menu and creates every other screen. Screens reach the menu through
 // the services it hands out, in which it stands as the menu itself.
-class Shell : public MainMenu {
+class Shell : public games::MainMenu {
 public:
     Shell(ui::Dialogs& dialogs, media::SoundPlayer& sound, media::MusicPlayer& music,
           ui::Random& random, const media::Paths& paths);
@@ -24,7 +24,7 @@ public:
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
 
-    const Services& services() const { return services_; }
+    const games::Services& services() const { return services_; }
 
     // The one menu: created (and loaded) on the first call, the same one afterwards.
     frmMenu& createMenu();
@@ -44,7 +44,7 @@ public:
     void setEndAction(std::function<void()> action) { endAction_ = std::move(action); }
 
 private:
-    Services services_;
+    games::Services services_;
     QPointer<frmMenu> menu_;
     std::function<void()> endAction_;
 };

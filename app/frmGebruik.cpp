@@ -1,7 +1,7 @@
 #include "app/frmGebruik.h"
 
 #include "app/Gebruiksovereenkomst.h"
-#include "app/Services.h"
+#include "games/common/Services.h"
 #include "ui/Twips.h"
 
 #ifdef RAADWOORD_HAS_LOGO
@@ -23,7 +23,7 @@ ui::Label* contactLabel(QWidget* parent, const QString& caption, int left, int t
 
 }  // namespace
 
-frmGebruik::frmGebruik(const Services& services)
+frmGebruik::frmGebruik(const games::Services& services)
     : ui::Screen(QStringLiteral("   VELMO - Uw partner in educatieve software"),
                  QColor(0xE0, 0xE0, 0xE0)),
       services_(services) {

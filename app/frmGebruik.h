@@ -4,9 +4,11 @@
 #include "ui/Image.h"
 #include "ui/Screen.h"
 
-namespace app {
-
+namespace games {
 struct Services;
+}
+
+namespace app {
 
 // The maker's logo, how to reach the maker and the usage agreement.
 class frmGebruik : public ui::Screen {
@@ -15,7 +17,7 @@ public:
     static inline const QString kEmail = QStringLiteral("info@velmo.example");
     static inline const QString kWebsite = QStringLiteral("www.velmo.example");
 
-    explicit frmGebruik(const Services& services);
+    explicit frmGebruik(const games::Services& services);
 
     ui::Image* imgVelmo;
     ui::Label* lblEmail;
@@ -29,7 +31,7 @@ public:
 private:
     void cmdSluit_Click();
 
-    const Services& services_;
+    const games::Services& services_;
 };
 
 }  // namespace app

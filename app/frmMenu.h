@@ -6,10 +6,13 @@
 #include "ui/Image.h"
 #include "ui/Screen.h"
 
+namespace games {
+struct Services;
+}
+
 namespace app {
 
 class Shell;
-struct Services;
 
 // The one main menu: opens the games, holds the player's name, the tune number and the help
 // box, and drives the background music.
@@ -61,7 +64,7 @@ private:
     void cmdEinde_Click();
 
     Shell& shell_;
-    const Services& services_;
+    const games::Services& services_;
 };
 
 }  // namespace app

@@ -1,11 +1,11 @@
 #include "app/frmVoorlopig.h"
 
-#include "app/Services.h"
+#include "games/common/Services.h"
 #include "ui/Twips.h"
 
 namespace app {
 
-frmVoorlopig::frmVoorlopig(const Services& services, int n)
+frmVoorlopig::frmVoorlopig(const games::Services& services, int n)
     : ui::Screen(QStringLiteral("   RAADWOORD %1").arg(n), QColor(0xFF, 0xE0, 0xC0)),
       services_(services),
       nummer_(n) {

@@ -5,15 +5,17 @@
 #include "ui/Controls.h"
 #include "ui/Screen.h"
 
-namespace app {
-
+namespace games {
 struct Services;
+}
+
+namespace app {
 
 // Stands in for a game that is not there yet: its title, one line and the game's menu.
 class frmVoorlopig : public ui::Screen {
     Q_OBJECT
 public:
-    frmVoorlopig(const Services& services, int n);
+    frmVoorlopig(const games::Services& services, int n);
 
     int nummer() const { return nummer_; }
 
@@ -24,7 +26,7 @@ public:
 private:
     void mnuAfsluiten_Click();
 
-    const Services& services_;
+    const games::Services& services_;
     int nummer_;
 };
 

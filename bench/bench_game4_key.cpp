@@ -8,8 +8,8 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
-#include "app/MainMenu.h"
-#include "app/Services.h"
+#include "games/common/MainMenu.h"
+#include "games/common/Services.h"
 #include "games/game4/frmRaadwoord4.h"
 #include "media/MusicPlayer.h"
 #include "media/SdlSoundPlayer.h"
@@ -35,7 +35,7 @@ public:
     int playState() const override { return Stopped; }
 };
 
-class NoMenu : public app::MainMenu {
+class NoMenu : public games::MainMenu {
 public:
     void showMenu() override {}
     QString playerName() const override { return {}; }
@@ -58,7 +58,7 @@ void BM_KeyPressToScreen(benchmark::State& state) {
     ui::StdRandom random;
     BenchPaths paths;
     NoMenu menu;
-    const app::Services services{dialogs, sound, music, random, paths, menu};
+    const games::Services services{dialogs, sound, music, random, paths, menu};
     game4::frmRaadwoord4 screen(services);
     screen.showScreen();
     screen.mnuStart_Click();

@@ -1,9 +1,11 @@
-# Stores generated files inside the program as Qt resources: writes the resource list and
-# compiles it with rcc once the files exist. <var> receives the source to add to a target;
-# the code opens the files as ":<prefix>/<alias>" after Q_INIT_RESOURCE(<name>).
-#   raadwoord_stored_files(<var> NAME <name> PREFIX </prefix> COMMENT <text>
+# Stores generated files inside the program as Qt resources: writes the resource list, compiles
+# it with rcc once the files exist, and links it into every program that uses <target>. The
+# compiled list goes in as an object file rather than through the static library, where the
+# linker would drop it as unreferenced, so the files are there from start-up without any call
+# in the code: it opens them as ":<prefix>/<alias>".
+#   raadwoord_stored_files(<target> NAME <name> PREFIX </prefix> COMMENT <text>
 #                          FILES <alias> <path> [<alias> <path> ...] [DEPENDS <targets>...])
-function(raadwoord_stored_files var)
+function(raadwoord_stored_files target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "NAME;PREFIX;COMMENT" "FILES;DEPENDS")
     set(_entries "")
     set(_paths "")
@@ -26,5 +28,10 @@ function(raadwoord_stored_files var)
         COMMENT "${arg_COMMENT}"
         VERBATIM)
     set_source_files_properties(${_cpp} PROPERTIES GENERATED TRUE SKIP_AUTOGEN TRUE)
-    set(${var} ${_cpp} PARENT_SCOPE)
+
+    set(_objects ${arg_NAME}_stored_files)
+    add_library(${_objects} OBJECT ${_cpp})
+    target_link_libraries(${_objects} PRIVATE Qt6::Core)
+    target_link_libraries(${target} INTERFACE $<TARGET_OBJECTS:${_objects}>)
+    add_dependencies(${target} ${_objects})
 endfunction()

@@ -1,6 +1,7 @@
 #include "games/common/LetterButtons.h"
 
 #include "ui/Controls.h"
+#include "ui/Events.h"
 
 namespace games {
 
@@ -42,6 +43,22 @@ void showAllLetters(const LetterButtons& buttons) {
         button->setEnabled(true);
         button->show();
     }
+}
+
+void onLetterMouseMove(const LetterButtons& buttons, const std::function<void(int index)>& onMove) {
+    for (int i = 0; i < kLetterCount; ++i) ui::onMouseMove(buttons[i], [onMove, i] { onMove(i); });
+}
+
+void lightLetter(const LetterButtons& buttons, int index, QColor rest, QColor highlight) {
+    restLetterColours(buttons, rest);
+    ui::CommandButton* button = buttons.at(index);
+    if (button->isEnabled()) button->setBackColor(highlight);
+}
+
+void restLetterColours(const LetterButtons& buttons, QColor rest) {
+    // Only the buttons that change: a move of the pointer should not repaint all 26.
+    for (ui::CommandButton* button : buttons)
+        if (button->backColor() != rest) button->setBackColor(rest);
 }
 
 }  // namespace games

@@ -48,4 +48,13 @@ LetterButtons makeLetterButtons(QWidget* parent, const std::function<QRect(int i
 // Every button enabled and visible again, for a new word.
 void showAllLetters(const LetterButtons& buttons);
 
+// Calls onMove(N) whenever the pointer moves over button N.
+void onLetterMouseMove(const LetterButtons& buttons, const std::function<void(int index)>& onMove);
+// The pointer over button N: every button back to `rest`, then N in `highlight`. A button that
+// cannot be pressed passes the pointer on to the screen, so it does not light up.
+void lightLetter(const LetterButtons& buttons, int index, QColor rest, QColor highlight);
+// Every button in `rest`, as when the pointer reaches the bare screen; this also gives the black
+// buttons of an ended round their colour back, though they stay disabled.
+void restLetterColours(const LetterButtons& buttons, QColor rest);
+
 }  // namespace games

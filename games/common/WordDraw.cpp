@@ -1,7 +1,5 @@
 #include "games/common/WordDraw.h"
 
-#include <QStringList>
-
 #include "media/TextFile.h"
 #include "ui/Random.h"
 
@@ -30,13 +28,18 @@ std::optional<DrawnWord> drawWordFromFile(const QString& path, ui::Random& rando
     return drawWord(*bytes, random, numbering);
 }
 
-DrawnWord drawLine(const QByteArray& list, ui::Random& random) {
+QStringList readLines(const QByteArray& list) {
     QStringList lines;
     media::LineReader reader(list);
     while (auto line = reader.readLine()) {
         const QString word = line->trimmed();
         if (!word.isEmpty()) lines << word;
     }
+    return lines;
+}
+
+DrawnWord drawLine(const QByteArray& list, ui::Random& random) {
+    const QStringList lines = readLines(list);
     DrawnWord drawn;
     drawn.itemCount = int(lines.size());
     if (lines.isEmpty()) return drawn;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace ui {
@@ -31,8 +32,11 @@ DrawnWord drawWord(const QByteArray& list, ui::Random& random,
 std::optional<DrawnWord> drawWordFromFile(const QString& path, ui::Random& random,
                                           Numbering numbering = Numbering::ZeroKeepsLast);
 
-// A list read as lines: every line trimmed, blank lines left out so no empty word is drawn;
-// k in [0, count) gives line k + 1. `itemCount` is the number of non-blank lines.
+// A list read as lines: every line trimmed, blank lines left out so no empty word is drawn.
+QStringList readLines(const QByteArray& list);
+
+// One of those lines: k in [0, count) gives line k + 1. `itemCount` is the number of non-blank
+// lines.
 DrawnWord drawLine(const QByteArray& list, ui::Random& random);
 std::optional<DrawnWord> drawLineFromFile(const QString& path, ui::Random& random);
 

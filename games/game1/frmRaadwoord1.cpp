@@ -17,7 +17,7 @@ constexpr QChar kVerborgen = u'?';
 
 }  // namespace
 
-frmRaadwoord1::frmRaadwoord1(const app::Services& services)
+frmRaadwoord1::frmRaadwoord1(const games::Services& services)
     : ui::Screen(QStringLiteral("   RAADWOORD 1"), QColor(0xFF, 0xE0, 0xC0)), services_(services) {
     setDesignSize(12015, 8415);
     maakMenu();

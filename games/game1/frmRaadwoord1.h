@@ -4,11 +4,12 @@
 #include <QByteArray>
 #include <array>
 
-#include "app/Services.h"
+#include "games/common/Services.h"
 #include "games/common/BestandMelding.h"
 #include "games/common/BewaarMelding.h"
 #include "games/common/EigenLijst.h"
 #include "games/common/LetterButtons.h"
+#include "games/common/Services.h"
 #include "games/game1/Speelklok.h"
 #include "games/game1/Statistiek.h"
 #include "ui/Controls.h"
@@ -27,7 +28,7 @@ class frmRaadwoord1 : public ui::Screen {
 public:
     static constexpr int kKansen = 6;
 
-    explicit frmRaadwoord1(const app::Services& services);
+    explicit frmRaadwoord1(const games::Services& services);
 
     // Handlers, public so the clock and the rounds can be driven without waiting.
     void mnuStart_Click();
@@ -116,7 +117,7 @@ private:
     QList<QWidget*> woordEnLetters() const;
     QList<QWidget*> klokLabels() const;
 
-    app::Services services_;
+    games::Services services_;
     games::Woordenlijsten lijsten_{services_.paths, services_.dialogs};
 
     QString Woord;

@@ -19,7 +19,7 @@ const QString kKiesVerder = QStringLiteral("Kies 'Opnieuw beginnen' of 'Afsluite
 
 }  // namespace
 
-frmRaadwoord2::frmRaadwoord2(const app::Services& services)
+frmRaadwoord2::frmRaadwoord2(const games::Services& services)
     : ui::Screen(QStringLiteral("   RAADWOORD  2"), QColor(0xFF, 0xE0, 0xC0)), services_(services) {
     setDesignSize(12045, 8415);
     maakMenu();

@@ -5,9 +5,10 @@
 #include <QMenu>
 #include <array>
 
-#include "app/Services.h"
+#include "games/common/Services.h"
 #include "games/common/EigenLijst.h"
 #include "games/common/LetterLabels.h"
+#include "games/common/Services.h"
 #include "ui/Controls.h"
 #include "ui/Image.h"
 #include "ui/Line.h"
@@ -28,7 +29,7 @@ public:
     static constexpr int kTreinStap = 15;      // twips per tick
     static constexpr int kTreinInterval = 35;  // ms, after the first tick
 
-    explicit frmRaadwoord2(const app::Services& services);
+    explicit frmRaadwoord2(const games::Services& services);
 
     // Handlers, public so rounds and timers can be driven without waiting.
     void mnuNiveau_Click(int niveau);  // 1 to 4
@@ -132,7 +133,7 @@ private:
     void HerstelLetterKleur();
     void LaadTreinBeelden(int eerste);
 
-    app::Services services_;
+    games::Services services_;
     games::Woordenlijsten lijsten_{services_.paths, services_.dialogs};
 
     QString Woord;

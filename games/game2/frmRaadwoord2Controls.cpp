@@ -5,7 +5,6 @@
 #include "games/common/LetterLabels.h"
 #include "games/common/MenuEinde.h"
 #include "games/game2/Niveaus.h"
-#include "games/game2/TreinBeelden.h"
 #include "games/game2/frmRaadwoord2.h"
 #include "ui/Events.h"
 #include "ui/Twips.h"
@@ -215,7 +214,6 @@ void frmRaadwoord2::maakTrein() {
         Image2[i]->hide();
     }
     // The frames stored with the screen, until the first turn.
-    registreerTreinBeelden();
     Image2[0]->loadPicture(QStringLiteral(":/game2/trein_rechts1.gif"));
     for (int i = 1; i < 4; ++i)
         Image2[i]->loadPicture(QStringLiteral(":/game2/trein_rechts%1.gif").arg(i));

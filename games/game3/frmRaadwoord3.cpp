@@ -7,17 +7,12 @@
 #include "games/common/Mask.h"
 #include "games/common/SoundEffect.h"
 #include "games/common/WordList.h"
+#include "games/game3/Figuur3.h"
 #include "games/game3/Toetsenbord.h"
 #include "games/game3/Woorden3.h"
 #include "media/LaadGeluid.h"
 #include "media/Paths.h"
 #include "media/TextFile.h"
-
-// A resource in a static library is registered only when asked for by name, and the macro
-// must stand outside any namespace.
-static void registreerBallon() {
-    Q_INIT_RESOURCE(game3);
-}
 
 namespace game3 {
 namespace {
@@ -39,7 +34,7 @@ bool isLetter(int key) {
 
 }  // namespace
 
-frmRaadwoord3::frmRaadwoord3(const app::Services& services)
+frmRaadwoord3::frmRaadwoord3(const games::Services& services)
     : ui::Screen(QStringLiteral("   RAADWOORD  3"), QColor(0xFF, 0xE0, 0xC0)),
       services_(services),
       toetsen_([this](int key) { ToetsGetypt(key); }) {
@@ -59,7 +54,6 @@ void frmRaadwoord3::Form_Load() {
     imgGalgje3->loadPicture(media::beeldPath(services_.paths, QStringLiteral("Galgje2.gif")));
     imgToetsenbord->loadPicture(
         media::beeldPath(services_.paths, QStringLiteral("toetsenbord4.jpg")));
-    registreerBallon();
     imgTekst->loadPicture(kTekstBallon);
     lblMenu->setCaption(QStringLiteral("Klik in het menu op 'Starten'."));
     lblMenu->show();
@@ -227,42 +221,17 @@ bool frmRaadwoord3::WoordKlaar() const {
 }
 
 void frmRaadwoord3::TekenDeel() {
-    switch (Kansen) {
-        case 6:
-            Shape2->hide();
-            imgHoofd->show();
-            ZetHoofd(QStringLiteral("smiley3.gif"));
-            break;
-        case 5:
-            lineLichaam->show();
-            ZetHoofd(QStringLiteral("smiley3b.gif"));
-            break;
-        case 4:
-            lineLArm->show();
-            ZetHoofd(QStringLiteral("smiley3c.gif"));
-            break;
-        case 3:
-            lineRArm->show();
-            ZetHoofd(QStringLiteral("smiley3d.gif"));
-            break;
-        case 2:
-            lineLBeen->show();
-            ZetHoofd(QStringLiteral("smiley3e.gif"));
-            break;
-        case 1:
-            lineRBeen->show();
-            ZetHoofd(QStringLiteral("smiley3f.gif"));
-            break;
-        case 0:
-            lineLVoet->show();
-            lineRVoet->show();
-            ZetHoofd(QStringLiteral("smiley3f.gif"));
-            VerbergBallon();
-            return;
-        default:
-            return;
-    }
-    ToonBallon(Zuchten().at(services_.random.pick(int(Zuchten().size()))));
+    const std::optional<FiguurStand> stand = figuurNaFout(Kansen);
+    if (!stand) return;
+    // The head takes the place of the empty noose.
+    Shape2->hide();
+    const QList<QWidget*> delen = lichaam();
+    for (int i = 0; i < stand->delen; ++i) delen.at(i)->show();
+    ZetHoofd(stand->gezicht);
+    if (stand->zucht)
+        ToonBallon(Zuchten().at(services_.random.pick(int(Zuchten().size()))));
+    else
+        VerbergBallon();
 }
 
 void frmRaadwoord3::WoordGevonden() {

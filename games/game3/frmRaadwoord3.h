@@ -5,10 +5,11 @@
 #include <QStringList>
 #include <array>
 
-#include "app/Services.h"
+#include "games/common/Services.h"
 #include "games/common/EigenLijst.h"
 #include "games/common/KeyQueue.h"
 #include "games/common/LetterLabels.h"
+#include "games/common/Services.h"
 #include "ui/Controls.h"
 #include "ui/Image.h"
 #include "ui/Line.h"
@@ -26,7 +27,7 @@ public:
     static constexpr int kKansen = 7;
     static constexpr int kVakjes = 12;
 
-    explicit frmRaadwoord3(const app::Services& services);
+    explicit frmRaadwoord3(const games::Services& services);
 
     // Handlers, public so that tests can drive them.
     void mnuStart_Click();
@@ -131,7 +132,7 @@ private:
     QList<QWidget*> veld() const;
     QList<QWidget*> lichaam() const;
 
-    app::Services services_;
+    games::Services services_;
     games::Woordenlijsten lijsten_{services_.paths, services_.dialogs};
     games::KeyQueue toetsen_;
 

@@ -1,6 +1,8 @@
 #include "games/game4/Woorden4.h"
 
-#include "media/TextFile.h"
+#include <algorithm>
+
+#include "games/common/WordDraw.h"
 
 namespace game4 {
 
@@ -17,9 +19,8 @@ LetterFlags lettersIn(const QString& woord) {
 
 QStringList leesWoorden(const QByteArray& list) {
     QStringList woorden;
-    media::LineReader reader(list);
-    while (!reader.atEnd()) {
-        const QString woord = reader.readLine().value_or(QString()).trimmed().toUpper();
+    for (const QString& regel : games::readLines(list)) {
+        const QString woord = regel.toUpper();
         const LetterFlags letters = lettersIn(woord);
         if (std::find(letters.begin(), letters.end(), true) != letters.end()) woorden << woord;
     }

@@ -16,6 +16,7 @@ const QColor kRood(0xFF, 0x00, 0x00);
 const QColor kGroen(0x00, 0xFF, 0x00);
 const QColor kZwart(0x00, 0x00, 0x00);
 const QColor kRoze(0xFF, 0x80, 0xFF);
+const QColor kOnderWijzer(0xFF, 0xC0, 0xFF);  // the letter button under the pointer
 
 // A click on letter button N reaches the key queue as this code plus N, so it keeps its turn
 // among the keys typed before it.
@@ -33,7 +34,7 @@ const std::array<QColor, 6> kFlikkerKleuren{{
 
 }  // namespace
 
-frmRaadwoord4::frmRaadwoord4(const app::Services& services)
+frmRaadwoord4::frmRaadwoord4(const games::Services& services)
     : ui::Screen(QStringLiteral("   RAADWOORD 4"), kZwart),
       services_(services),
       keys_([this](int code) { Verwerk(code); }) {
@@ -78,6 +79,7 @@ void frmRaadwoord4::Form_Load() {
 void frmRaadwoord4::mnuStart_Click() {
     // Keys typed while the eyes load wait for the new word.
     const games::KeyQueue::Hold hold(keys_);
+    // Before the eyes load: the load lets timers tick, and the last round's must not.
     StopEinde();
     cmdKiezen->show();
     mnuStart->setText(QStringLiteral("Nieuw woord"));
@@ -124,7 +126,6 @@ void frmRaadwoord4::NieuwWoord() {
     const games::GelezenBestand lijst = games::leesLijstBestand(pad);
     const QStringList woorden = lijst.bytes ? leesWoorden(*lijst.bytes) : QStringList();
 
-    StopEinde();
     Spelen = false;
     Kansen = kKansen;
     AantalLetters = 0;
@@ -149,7 +150,6 @@ void frmRaadwoord4::NieuwWoord() {
 
     Woord = woorden.at(services_.random.pick(int(woorden.size())));
     lblAntwoord->setCaption(Woord);
-    lblTest = Woord;
     InWoord = lettersIn(Woord);
     AantalLetters = int(std::count(InWoord.begin(), InWoord.end(), true));
     lblWoord->setCaption(toonWoord(Woord, Gevonden));
@@ -360,7 +360,11 @@ void frmRaadwoord4::KleurVerloren() {
 }
 
 void frmRaadwoord4::HerstelKnopKleur() {
-    for (ui::CommandButton* knop : cmdLetter) knop->setBackColor(kGeel);
+    games::restLetterColours(cmdLetter, kGeel);
+}
+
+void frmRaadwoord4::cmdLetter_MouseMove(int index) {
+    games::lightLetter(cmdLetter, index, kGeel, kOnderWijzer);
 }
 
 void frmRaadwoord4::Form_MouseMove() {

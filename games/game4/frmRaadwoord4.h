@@ -4,11 +4,12 @@
 #include <QByteArray>
 #include <array>
 
-#include "app/Services.h"
+#include "games/common/Services.h"
 #include "games/common/BestandMelding.h"
 #include "games/common/EigenLijst.h"
 #include "games/common/KeyQueue.h"
 #include "games/common/LetterButtons.h"
+#include "games/common/Services.h"
 #include "games/game4/Woorden4.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -31,13 +32,14 @@ public:
     static constexpr int kVuurLinks = 960;    // the middle flame jumps between these lefts
     static constexpr int kVuurRechts = 2040;
 
-    explicit frmRaadwoord4(const app::Services& services);
+    explicit frmRaadwoord4(const games::Services& services);
 
     // Handlers, public so rounds and timers can be driven without waiting.
     void mnuStart_Click();
     void mnuMuziek_Click();
     void mnuSluiten_Click();
     void cmdLetter_Click(int index);
+    void cmdLetter_MouseMove(int index);
     void tmrMenu_Timer();
     void tmrGewonnen_Timer();
     void tmrVerloren_Timer();
@@ -141,7 +143,7 @@ private:
     void MeldGeenWoord(games::LijstFout fout, const QString& pad);
     QList<ui::Image*> stadia() const;
 
-    app::Services services_;
+    games::Services services_;
     games::Woordenlijsten lijsten_{services_.paths, services_.dialogs};
     games::KeyQueue keys_;
 
@@ -155,7 +157,6 @@ private:
     int TellerGewonnen = 0;
     int TellerVerloren = 0;
     int FrameNr = 0;
-    QString lblTest;
     QString txtAnimGif_;
     bool ogenMislukt_ = false;
     bool geenWoordGemeld_ = false;

@@ -4,14 +4,7 @@
 
 #include "games/common/MenuEinde.h"
 #include "games/game4/frmRaadwoord4.h"
-#include "ui/Events.h"
 #include "ui/Twips.h"
-
-// A resource in a static library is only registered when asked for by name, and the macro
-// must stand outside any namespace.
-static void registreerBeelden() {
-    Q_INIT_RESOURCE(game4_beelden);
-}
 
 namespace game4 {
 namespace {
@@ -63,8 +56,6 @@ ui::Image* maakBeeld(QWidget* parent, const QString& picture, QRect twips) {
 }
 
 QString opgeslagen(const QString& naam) {
-    static const bool geregistreerd = (registreerBeelden(), true);
-    (void)geregistreerd;
     return QStringLiteral(":/game4/") + naam + QStringLiteral(".png");
 }
 
@@ -148,14 +139,9 @@ void frmRaadwoord4::maakRechterKant() {
     cmdLetter = games::makeLetterButtons(
         c, grid, {QStringLiteral("Arial"), 26.25, true}, [](int) { return kZwart; },
         [this](int i) { cmdLetter_Click(i); });
-    for (int i = 0; i < games::kLetterCount; ++i) {
-        ui::CommandButton* knop = cmdLetter[i];
-        knop->setText(games::letterOf(i).toUpper());
-        ui::onMouseMove(knop, [this, knop] {
-            HerstelKnopKleur();
-            knop->setBackColor(QColor(0xFF, 0xC0, 0xFF));
-        });
-    }
+    for (int i = 0; i < games::kLetterCount; ++i)
+        cmdLetter[i]->setText(games::letterOf(i).toUpper());
+    games::onLetterMouseMove(cmdLetter, [this](int i) { cmdLetter_MouseMove(i); });
 
     lblLetters2 =
         maakLabel(c, QStringLiteral("klik op een letter OF gebruik het 'echte' toetsenbord"),

@@ -59,6 +59,23 @@ bool isGevonden(const QString& spreekwoord, const QString& masker) {
     return true;
 }
 
+Beurt speelLetter(const QString& spreekwoord, QString& masker, QChar letter, int score,
+                  int fouten) {
+    Beurt beurt;
+    beurt.gevonden = vulLetter(spreekwoord, masker, letter);
+    beurt.score = score + beurt.gevonden;
+    beurt.fouten = fouten;
+    if (isGevonden(spreekwoord, masker)) {
+        beurt.uitkomst = Beurt::Uitkomst::Gevonden;
+    } else if (beurt.gevonden == 0) {
+        --beurt.score;
+        ++beurt.fouten;
+        beurt.uitkomst =
+            beurt.fouten >= kKansen ? Beurt::Uitkomst::Verloren : Beurt::Uitkomst::Fout;
+    }
+    return beurt;
+}
+
 QString puntenWoord(int score) {
     return score == 1 || score == -1 ? QStringLiteral("punt") : QStringLiteral("punten");
 }

@@ -8,6 +8,7 @@
 namespace game5 {
 
 inline constexpr int kAantalSpreekwoorden = 135;
+inline constexpr int kKansen = 7;  // wrong letters before the proverb is lost
 inline constexpr QChar kVerborgen = u'.';
 
 // The first 135 items of a list, in lower case; fewer when the list holds fewer.
@@ -29,5 +30,18 @@ bool isGevonden(const QString& spreekwoord, const QString& masker);
 
 // "punt" for a score of 1 or -1, "punten" otherwise.
 QString puntenWoord(int score);
+
+// What one letter does to the round. Each character it reveals is worth a point; a letter that
+// reveals nothing costs a point and is a wrong letter, and the seventh wrong letter loses.
+struct Beurt {
+    enum class Uitkomst { Goed, Fout, Gevonden, Verloren };
+    Uitkomst uitkomst = Uitkomst::Goed;
+    int gevonden = 0;  // characters revealed by the letter
+    int score = 0;     // the score after it
+    int fouten = 0;    // the wrong letters after it
+};
+
+// Plays the letter into the mask, from the score and wrong letters so far.
+Beurt speelLetter(const QString& spreekwoord, QString& masker, QChar letter, int score, int fouten);
 
 }  // namespace game5

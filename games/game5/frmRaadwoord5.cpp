@@ -39,7 +39,7 @@ QString lijstNaam(const QString& niveau) {
 
 }  // namespace
 
-frmRaadwoord5::frmRaadwoord5(const app::Services& services)
+frmRaadwoord5::frmRaadwoord5(const games::Services& services)
     : ui::Screen(QStringLiteral("   RAADWOORD 5"), QColor(0xC0, 0xC0, 0xC0)), services_(services) {
     setDesignSize(13845, 9870);
     maakMenu();
@@ -88,10 +88,7 @@ void frmRaadwoord5::Form_Load() {
     for (int i = 2; i <= 7; ++i) ZetStadium(i);
 
     VerbergPrenten();
-    for (QWidget* w : {static_cast<QWidget*>(lblResultaat), static_cast<QWidget*>(lblWoord),
-                       static_cast<QWidget*>(lblScore), static_cast<QWidget*>(lblScore2),
-                       static_cast<QWidget*>(lblScore3)})
-        w->hide();
+    for (QWidget* w : spreekwoordLabels()) w->hide();
     VerbergLetters();
     LaadVuur();
 }
@@ -115,6 +112,10 @@ void frmRaadwoord5::VerbergPrenten() {
         prent->hide();
     lblKansen->hide();
     for (ui::Label* x : lblX) x->hide();
+}
+
+QList<QWidget*> frmRaadwoord5::spreekwoordLabels() const {
+    return {lblResultaat, lblWoord, lblScore, lblScore2, lblScore3};
 }
 
 void frmRaadwoord5::VerbergLetters() {
@@ -164,7 +165,6 @@ bool frmRaadwoord5::NieuwSpreekwoord() {
 
     services_.random.seedFromClock();
     Spreekwoord = Spreekwoorden.at(services_.random.pick(int(Spreekwoorden.size())));
-    Lengte = int(Spreekwoord.size());
     lblWoord->setCaption(maakMasker(Spreekwoord));
     ui::moveTwips(lblResultaat, 360, ui::twips(lblResultaat).top());
     lblResultaat->setCaption(kZoekTekst);
@@ -180,10 +180,8 @@ void frmRaadwoord5::ToonSpel() {
     imgGalg[8]->show();
     imgLetters->show();
     ui::setTwips(imgLetters, 4680, 240, 7185, kBordHoog);
-    for (QWidget* w : {static_cast<QWidget*>(lblResultaat), static_cast<QWidget*>(lblWoord),
-                       static_cast<QWidget*>(lblScore), static_cast<QWidget*>(lblScore2),
-                       static_cast<QWidget*>(lblScore3), static_cast<QWidget*>(lblKansen)})
-        w->show();
+    for (QWidget* w : spreekwoordLabels()) w->show();
+    lblKansen->show();
     lblScore3->setCaption(QStringLiteral("punten"));
 }
 
@@ -211,10 +209,7 @@ void frmRaadwoord5::ToonOpening() {
     VerbergLetters();
     tmrFlash->setEnabled(false);
     tmrAnimGif->setEnabled(false);
-    for (QWidget* w : {static_cast<QWidget*>(lblResultaat), static_cast<QWidget*>(lblWoord),
-                       static_cast<QWidget*>(lblScore), static_cast<QWidget*>(lblScore2),
-                       static_cast<QWidget*>(lblScore3)})
-        w->hide();
+    for (QWidget* w : spreekwoordLabels()) w->hide();
     imgGalgje->show();
     lblMenu->show();
     tmrMenu->setEnabled(true);
@@ -249,21 +244,27 @@ void frmRaadwoord5::cmdLetter_Click(int index) {
 
 void frmRaadwoord5::ControleerLetter() {
     QString masker = lblWoord->caption();
-    const int gevonden = vulLetter(Spreekwoord, masker, Letter.at(0));
-    lblScore->setCaption(QString::number(score() + gevonden));
+    const Beurt beurt = speelLetter(Spreekwoord, masker, Letter.at(0), score(), Fouten);
+    Fouten = beurt.fouten;
+    lblScore->setCaption(QString::number(beurt.score));
     lblWoord->setCaption(masker);
     PasBordAan();
-
-    if (isGevonden(Spreekwoord, masker)) {
-        ToonScore();
-        Gevonden();
-    } else if (gevonden == 0) {
-        ++Fouten;
-        lblScore->setCaption(QString::number(score() - 1));
-        ToonScore();
-        ToonGalg();
-    }
     ToonScore();
+
+    switch (beurt.uitkomst) {
+        case Beurt::Uitkomst::Gevonden:
+            Gevonden();
+            break;
+        case Beurt::Uitkomst::Fout:
+            ToonGalg();
+            break;
+        case Beurt::Uitkomst::Verloren:
+            ToonGalg();
+            Verloren();
+            break;
+        case Beurt::Uitkomst::Goed:
+            break;
+    }
 }
 
 void frmRaadwoord5::PasBordAan() {
@@ -303,7 +304,6 @@ void frmRaadwoord5::ToonGalg() {
     imgGalg[Fouten]->show();
     lblX[Fouten - 1]->show();
     lblKansen->setCaption(QString::number(lblKansen->caption().toInt() - 1));
-    if (Fouten == kKansen) Verloren();
 }
 
 void frmRaadwoord5::Verloren() {

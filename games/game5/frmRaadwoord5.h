@@ -5,9 +5,11 @@
 #include <QStringList>
 #include <array>
 
-#include "app/Services.h"
+#include "games/common/Services.h"
 #include "games/common/EigenLijst.h"
 #include "games/common/LetterButtons.h"
+#include "games/common/Services.h"
+#include "games/game5/Spreekwoord.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
 #include "ui/Image.h"
@@ -21,14 +23,14 @@ namespace game5 {
 class frmRaadwoord5 : public ui::Screen {
     Q_OBJECT
 public:
-    static constexpr int kKansen = 7;
+    static constexpr int kKansen = game5::kKansen;
     static constexpr int kBordHoog = 8055;    // the board behind the buttons during a round
     static constexpr int kBordBoven = 6495;   // ends above a long proverb line
     static constexpr int kBordEinde = 6135;   // after the round
     static constexpr int kWoordBreed = 4215;  // a wider proverb line runs under the board
     static constexpr int kFlitsStappen = 8;
 
-    explicit frmRaadwoord5(const app::Services& services);
+    explicit frmRaadwoord5(const games::Services& services);
 
     // Handlers, public so that rounds and timers can be driven without waiting.
     void mnuGemakkelijk_Click();
@@ -112,15 +114,16 @@ private:
     void StartVuur();
     void ZetStadium(int index);
     void MeldOntbrekendePrenten();
+    // The proverb line with its result line above and the score beside: shown and hidden together.
+    QList<QWidget*> spreekwoordLabels() const;
     int score() const;
 
-    app::Services services_;
+    games::Services services_;
     games::Woordenlijsten lijsten_{services_.paths, services_.dialogs};
 
     QString txtNiveau = QStringLiteral("1");
     QStringList Spreekwoorden;
     QString Spreekwoord;
-    int Lengte = 0;
     QString Letter;
     int Fouten = 0;
     int FlitsTeller = 0;

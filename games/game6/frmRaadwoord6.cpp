@@ -35,7 +35,7 @@ int getal(const ui::Label* label) {
 
 }  // namespace
 
-frmRaadwoord6::frmRaadwoord6(const app::Services& services)
+frmRaadwoord6::frmRaadwoord6(const games::Services& services)
     : ui::Screen(QStringLiteral("   RAADWOORD 6"), QColor(0xFF, 0xE0, 0xC0)), services_(services) {
     setDesignSize(12015, 8415);
     maakMenu();
@@ -150,7 +150,6 @@ void frmRaadwoord6::NieuwWoord() {
 
     services_.random.seedFromClock();
     Woord = woorden_.at(services_.random.pick(int(woorden_.size())));
-    Lengte = int(Woord.size());
 
     QString masker = games::hiddenMask(Woord, u'-');
     games::revealMarks(Woord, masker, QStringLiteral(" "));

@@ -5,11 +5,12 @@
 #include <QPointer>
 #include <array>
 
-#include "app/Services.h"
+#include "games/common/Services.h"
 #include "games/common/BestandMelding.h"
 #include "games/common/BewaarMelding.h"
 #include "games/common/EigenLijst.h"
 #include "games/common/LetterButtons.h"
+#include "games/common/Services.h"
 #include "games/game6/frmScore1.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -27,7 +28,7 @@ namespace game6 {
 class frmRaadwoord6 : public ui::Screen {
     Q_OBJECT
 public:
-    explicit frmRaadwoord6(const app::Services& services);
+    explicit frmRaadwoord6(const games::Services& services);
 
     // Handlers, public so a series can be played without waiting for timers.
     void mnuNiveau_Click(int niveau);  // 1 to 7
@@ -121,11 +122,10 @@ private:
     void ZetNieuwWoordAan(bool aan);
     QList<QWidget*> speelLabels() const;
 
-    app::Services services_;
+    games::Services services_;
     games::Woordenlijsten lijsten_{services_.paths, services_.dialogs};
 
     QString Woord;
-    int Lengte = 0;
     QString Letter;
     int Fouten = 0;
     bool Doorgaan = false;

@@ -7,12 +7,6 @@
 #include "games/game6/frmRaadwoord6.h"
 #include "ui/Twips.h"
 
-// Outside any namespace, as the resource macro requires; the static library's own
-// initialiser would be dropped by the linker.
-static void laadLetterPlaatjes() {
-    Q_INIT_RESOURCE(letters6);
-}
-
 namespace game6 {
 namespace {
 
@@ -90,7 +84,6 @@ void frmRaadwoord6::maakSpeelveld() {
 
 // Rows of seven from the top right; the last row holds "v" to "z".
 void frmRaadwoord6::maakLetters() {
-    laadLetterPlaatjes();
     for (int k = 0; k < games::kLetterCount; ++k) {
         auto* letter =
             ui::placedImage(canvas(), {5640 + 840 * (k % 7), 240 + 840 * (k / 7), 795, 795});

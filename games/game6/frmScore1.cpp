@@ -25,7 +25,7 @@ ui::Label* maakLabel(QWidget* parent, const QString& caption, QRect place, QColo
 
 }  // namespace
 
-frmScore1::frmScore1(const app::Services& services, ui::Screen* spel, games::BewaarMelding* melding)
+frmScore1::frmScore1(const games::Services& services, ui::Screen* spel, games::BewaarMelding* melding)
     : ui::Screen(QStringLiteral("   DE BESTE RESULTATEN BIJ RAADWOORD 6"),
                  QColor(0xFF, 0xE0, 0xC0)),
       services_(services),

@@ -3,9 +3,10 @@
 #include <QPointer>
 #include <array>
 
-#include "app/Services.h"
+#include "games/common/Services.h"
 #include "games/common/BewaarMelding.h"
 #include "games/common/ScoreTable.h"
+#include "games/common/Services.h"
 #include "ui/Controls.h"
 #include "ui/Image.h"
 #include "ui/Line.h"
@@ -18,7 +19,7 @@ class frmScore1 : public ui::Screen {
     Q_OBJECT
 public:
     // `melding` tells of an unreadable table, once per visit of the game screen.
-    frmScore1(const app::Services& services, ui::Screen* spel,
+    frmScore1(const games::Services& services, ui::Screen* spel,
               games::BewaarMelding* melding = nullptr);
 
     void cmdSluiten_Click();
@@ -38,7 +39,7 @@ private:
     void maakTabel();
     void Form_Load();
 
-    app::Services services_;
+    games::Services services_;
     QPointer<ui::Screen> spel_;
     games::BewaarMelding* melding_;
 };

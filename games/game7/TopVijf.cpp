@@ -14,7 +14,7 @@ constexpr games::ScoreLayout kIndeling{2, 0};
 
 }  // namespace
 
-QList<QStringList> tabelRijen(const app::Services& services, games::BewaarMelding& melding) {
+QList<QStringList> tabelRijen(const games::Services& services, games::BewaarMelding& melding) {
     const QString pad = media::scorePath(services.paths, kScoreBestand);
     const games::ScoreFile bestand = games::loadScoreFile(pad, kIndeling);
     if (bestand.unreadable()) melding.meldOnleesbaar(services.dialogs, pad, kTitel);
@@ -26,7 +26,7 @@ QList<QStringList> tabelRijen(const app::Services& services, games::BewaarMeldin
     return rijen;
 }
 
-void controleerTopVijf(const app::Services& services, games::BewaarMelding& melding,
+void controleerTopVijf(const games::Services& services, games::BewaarMelding& melding,
                        const QString& punten, const QString& naam, int niveau) {
     const games::ScoreRecord kandidaat{naam, {media::numericValue(punten), double(niveau)}};
     games::checkTopFive(services.dialogs, melding, kTitel,

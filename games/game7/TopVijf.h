@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/Services.h"
+#include "games/common/Services.h"
 #include "games/common/BewaarMelding.h"
 
 // The top-5 table of game 7 in "Raadwoord7.sco": five records of a name, a score and the level
@@ -17,11 +17,11 @@ inline const QString kTitel = QStringLiteral("RAADWOORD 7");
 
 // The captions of the table's rows as the file holds them: name, score, level; at most five.
 // A table that is there but cannot be read is told through `melding` and shows no rows.
-QList<QStringList> tabelRijen(const app::Services& services, games::BewaarMelding& melding);
+QList<QStringList> tabelRijen(const games::Services& services, games::BewaarMelding& melding);
 
 // Compares the points with the table and, when they beat a stored score and the player agrees,
 // enters them with the name and the level.
-void controleerTopVijf(const app::Services& services, games::BewaarMelding& melding,
+void controleerTopVijf(const games::Services& services, games::BewaarMelding& melding,
                        const QString& punten, const QString& naam, int niveau);
 
 }  // namespace game7

@@ -15,7 +15,7 @@ const QColor kGroen(0x00, 0xFF, 0x00);
 const QColor kGeel(0xFF, 0xFF, 0x00);
 }  // namespace
 
-frmRaadwoord7::frmRaadwoord7(const app::Services& services, std::shared_ptr<Bezoek> bezoek)
+frmRaadwoord7::frmRaadwoord7(const games::Services& services, std::shared_ptr<Bezoek> bezoek)
     : ui::Screen(QStringLiteral("   RAADWOORD 7"), QColor(0xFF, 0xE0, 0xC0)),
       services_(services),
       bezoek_(std::move(bezoek)) {
@@ -85,7 +85,7 @@ void frmRaadwoord7::mnuSluiten_Click() {
     unload();
 }
 
-frmRaadwoord7* toonKiezer(const app::Services& services, std::shared_ptr<Bezoek> bezoek) {
+frmRaadwoord7* toonKiezer(const games::Services& services, std::shared_ptr<Bezoek> bezoek) {
     auto* kiezer = new frmRaadwoord7(services, std::move(bezoek));
     kiezer->showScreen();
     return kiezer;

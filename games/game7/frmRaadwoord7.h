@@ -3,7 +3,7 @@
 #include <QAction>
 #include <memory>
 
-#include "app/Services.h"
+#include "games/common/Services.h"
 #include "games/game7/Bezoek.h"
 #include "ui/Controls.h"
 #include "ui/Image.h"
@@ -17,7 +17,7 @@ class frmRaadwoord7 : public ui::Screen {
     Q_OBJECT
 public:
     // Without `bezoek` a new visit of game 7 begins: opened from the main menu or its help.
-    explicit frmRaadwoord7(const app::Services& services, std::shared_ptr<Bezoek> bezoek = {});
+    explicit frmRaadwoord7(const games::Services& services, std::shared_ptr<Bezoek> bezoek = {});
 
     void Timer1_Timer();
     void mnuNiveau_Click(int niveau);
@@ -40,11 +40,11 @@ private:
     void maakMenu();
     void Form_Load();
 
-    app::Services services_;
+    games::Services services_;
     std::shared_ptr<Bezoek> bezoek_;
 };
 
 // Opens a fresh chooser within the visit.
-frmRaadwoord7* toonKiezer(const app::Services& services, std::shared_ptr<Bezoek> bezoek = {});
+frmRaadwoord7* toonKiezer(const games::Services& services, std::shared_ptr<Bezoek> bezoek = {});
 
 }  // namespace game7

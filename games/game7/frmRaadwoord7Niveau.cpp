@@ -25,7 +25,7 @@ const QColor kRoze(0xFF, 0xC0, 0xFF);
 
 }  // namespace
 
-frmRaadwoord7Niveau::frmRaadwoord7Niveau(const app::Services& services, int niveauNummer,
+frmRaadwoord7Niveau::frmRaadwoord7Niveau(const games::Services& services, int niveauNummer,
                                          std::shared_ptr<Bezoek> bezoek)
     : ui::Screen(QStringLiteral("   RAADWOORD 7"), QColor(0xFF, 0xE0, 0xC0)),
       services_(services),
@@ -117,8 +117,7 @@ void frmRaadwoord7Niveau::BlokkeerLetters() {
 }
 
 void frmRaadwoord7Niveau::KleurLettersGeel() {
-    for (ui::CommandButton* knop : cmdLetter)
-        if (knop->backColor() != kGeel) knop->setBackColor(kGeel);
+    games::restLetterColours(cmdLetter, kGeel);
 }
 
 void frmRaadwoord7Niveau::Timer1_Timer() {
@@ -190,10 +189,6 @@ bool frmRaadwoord7Niveau::Form_KeyPress(int keyAscii) {
     return false;
 }
 
-void frmRaadwoord7Niveau::cmdKiezen_KeyPress(int keyAscii) {
-    Controleren(keyAscii);
-}
-
 void frmRaadwoord7Niveau::cmdLetter_Click(int index) {
     Controleren('a' + index);
     // After the last letter of a round the buttons stand black and "Volgende" has the focus.
@@ -207,9 +202,7 @@ void frmRaadwoord7Niveau::Form_MouseMove() {
 }
 
 void frmRaadwoord7Niveau::cmdLetter_MouseMove(int index) {
-    KleurLettersGeel();
-    // A disabled button passes the pointer on to the screen.
-    if (cmdLetter.at(index)->isEnabled()) cmdLetter.at(index)->setBackColor(kRoze);
+    games::lightLetter(cmdLetter, index, kGeel, kRoze);
 }
 
 void frmRaadwoord7Niveau::Controleren(int keyAscii) {
@@ -396,7 +389,7 @@ void sluitNiveaus(const frmRaadwoord7Niveau* behalve) {
         if (scherm) scherm->SluitAf();
 }
 
-frmRaadwoord7Niveau* toonNiveau(const app::Services& services, int niveauNummer,
+frmRaadwoord7Niveau* toonNiveau(const games::Services& services, int niveauNummer,
                                 std::shared_ptr<Bezoek> bezoek) {
     frmRaadwoord7Niveau* scherm = geladenNiveau(niveauNummer);
     if (!scherm) scherm = new frmRaadwoord7Niveau(services, niveauNummer, std::move(bezoek));

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Services.h"
+#include "games/common/Services.h"
 #include "games/common/EigenLijst.h"
 #include "games/common/LetterButtons.h"
 #include "games/game7/Bezoek.h"
@@ -26,7 +26,7 @@ class frmRaadwoord7Niveau : public ui::Screen {
     Q_OBJECT
 public:
     // Without `bezoek` the screen is a visit of its own.
-    frmRaadwoord7Niveau(const app::Services& services, int niveauNummer,
+    frmRaadwoord7Niveau(const games::Services& services, int niveauNummer,
                         std::shared_ptr<Bezoek> bezoek = {});
 
     const Niveau& niveau() const { return niveau_; }
@@ -41,7 +41,6 @@ public:
     void tmrTijd_Timer();
     void cmdStarten_Click();
     void cmdLetter_Click(int index);
-    void cmdKiezen_KeyPress(int keyAscii);
     void cmdLetter_MouseMove(int index);
     void mnuOpnieuw_Click();
     void mnuScores_Click();
@@ -141,7 +140,7 @@ private:
     QList<QWidget*> rondeLabels() const;
     void verhoog(ui::Label* teller);
 
-    app::Services services_;
+    games::Services services_;
     std::shared_ptr<Bezoek> bezoek_;
     games::Woordenlijsten lijsten_{services_.paths, services_.dialogs};
     const Niveau& niveau_;
@@ -157,7 +156,7 @@ private:
 
 // Shows the level screen of that level: the one still loaded behind the score table as it
 // stands, or a fresh one within the visit.
-frmRaadwoord7Niveau* toonNiveau(const app::Services& services, int niveauNummer,
+frmRaadwoord7Niveau* toonNiveau(const games::Services& services, int niveauNummer,
                                 std::shared_ptr<Bezoek> bezoek = {});
 // The loaded screen of that level, if there is one.
 frmRaadwoord7Niveau* geladenNiveau(int niveauNummer);

@@ -5,7 +5,6 @@
 
 #include "games/common/MenuEinde.h"
 #include "games/game7/frmRaadwoord7Niveau.h"
-#include "ui/Events.h"
 #include "ui/Twips.h"
 
 namespace game7 {
@@ -180,10 +179,8 @@ void frmRaadwoord7Niveau::maakKnoppen() {
     cmdLetter = games::makeLetterButtons(
         c, letterPlaats, kGroot, [](int) { return QColor(0xFF, 0xFF, 0x00); },
         [this](int i) { cmdLetter_Click(i); });
-    for (int i = 0; i < games::kLetterCount; ++i) {
-        cmdLetter[i]->setText(QString(QChar(u'A' + i)));
-        ui::onMouseMove(cmdLetter[i], [this, i] { cmdLetter_MouseMove(i); });
-    }
+    for (int i = 0; i < games::kLetterCount; ++i) cmdLetter[i]->setText(QString(QChar(u'A' + i)));
+    games::onLetterMouseMove(cmdLetter, [this](int i) { cmdLetter_MouseMove(i); });
 
     // Out of sight under an empty frame, it takes the keys while a round runs.
     cmdKiezen = new ui::CommandButton(c, QString(), kAchtergrond);

@@ -28,7 +28,7 @@ ui::Label* maakLabel(QWidget* parent, const QString& tekst, QRect vak, QColor kl
 
 }  // namespace
 
-frmScore2::frmScore2(const app::Services& services, std::shared_ptr<Bezoek> bezoek)
+frmScore2::frmScore2(const games::Services& services, std::shared_ptr<Bezoek> bezoek)
     : ui::Screen(QStringLiteral("   DE BESTE RESULTATEN BIJ RAADWOORD 7"),
                  QColor(0xFF, 0xE0, 0xC0)),
       services_(services),

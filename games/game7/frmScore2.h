@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "app/Services.h"
+#include "games/common/Services.h"
 #include "games/game7/Bezoek.h"
 #include "ui/Controls.h"
 #include "ui/Image.h"
@@ -19,7 +19,7 @@ public:
     static constexpr int kRijen = 5;
 
     // `bezoek` is what the visit of game 7 has already told the player.
-    explicit frmScore2(const app::Services& services, std::shared_ptr<Bezoek> bezoek = {});
+    explicit frmScore2(const games::Services& services, std::shared_ptr<Bezoek> bezoek = {});
 
     void cmdSluiten_Click();
 
@@ -35,7 +35,7 @@ private:
     void maakTabel();
     void Form_Load();
 
-    app::Services services_;
+    games::Services services_;
     std::shared_ptr<Bezoek> bezoek_;
 };
 

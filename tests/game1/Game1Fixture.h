@@ -12,11 +12,7 @@ namespace game1test {
 // The word list every screen test plays with; item N is drawn by drawFor(N).
 inline const QStringList kWoorden{"banaan", "t-shirt", "kat", "zon", "olifant"};
 
-inline QByteArray wordList(const QStringList& words) {
-    QByteArray bytes;
-    for (const QString& w : words) bytes += w.toLatin1() + "\r\n";
-    return bytes;
-}
+using fakes::wordList;
 
 // A draw that picks item `item` (counting from 1) of `count`; the last item is drawn by 0.
 inline double drawFor(int item, int count = kWoorden.size()) {
@@ -43,12 +39,7 @@ struct Game1Fixture {
         fx.paths.writeProgramFile("Geluid/goed.wav", kGoed);
         fx.paths.writeProgramFile("Geluid/fout.wav", kFout);
         fx.paths.writeProgramFile("Geluid/alarm.wav", kAlarm);
-        fx.sound.onPlay = [this](const QByteArray& image) {
-            events << QStringLiteral("play ") + QString::fromLatin1(image);
-        };
-        fx.dialogs.onBox = [this](const ui::MessageBox& box) {
-            events << QStringLiteral("box ") + box.text;
-        };
+        fakes::recordEvents(fx, events, fakes::BoxShown::Text);
     }
     ~Game1Fixture() { delete screen.data(); }
 

@@ -11,11 +11,7 @@
 
 namespace game2test {
 
-inline QByteArray wordList(const QStringList& words) {
-    QByteArray bytes;
-    for (const QString& w : words) bytes += w.toLatin1() + "\r\n";
-    return bytes;
-}
+using fakes::wordList;
 
 // Draws that pick category k of n, and item `item` of `count` (numbered from one).
 inline double categoryDraw(int k, int n) {
@@ -58,12 +54,7 @@ struct Game2Fixture {
         for (int n = 1; n <= 6; ++n)
             fx.paths.writeProgramFile(QStringLiteral("Beeld/trein%1b.gif").arg(n),
                                       colourPicture(trainColour(n)));
-        fx.sound.onPlay = [this](const QByteArray& image) {
-            events << QStringLiteral("play ") + QString::fromLatin1(image);
-        };
-        fx.dialogs.onBox = [this](const ui::MessageBox& box) {
-            events << QStringLiteral("box ") + box.text;
-        };
+        fakes::recordEvents(fx, events, fakes::BoxShown::Text);
     }
     ~Game2Fixture() { delete screen.data(); }
 

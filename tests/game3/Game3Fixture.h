@@ -12,11 +12,7 @@ namespace game3test {
 // The word list the screen tests play with.
 inline const QStringList kWoorden{"RODE KOOL", "KAT", "BANAAN", "ZON", "EEND"};
 
-inline QByteArray wordList(const QStringList& words) {
-    QByteArray bytes;
-    for (const QString& w : words) bytes += w.toLatin1() + "\r\n";
-    return bytes;
-}
+using fakes::wordList;
 
 // The draw that picks `word`: the whole part of (draw x count) is its index.
 inline double drawFor(const QString& word, const QStringList& words = kWoorden) {
@@ -41,12 +37,7 @@ struct Game3Fixture {
         if (list) fx.paths.writeProgramFile("Data/G3woord1.dat", *list);
         fx.paths.writeProgramFile("Geluid/yahoo.wav", kYahoo);
         fx.paths.writeProgramFile("Geluid/kreet.wav", kKreet);
-        fx.sound.onPlay = [this](const QByteArray& image) {
-            events << QStringLiteral("play ") + QString::fromLatin1(image);
-        };
-        fx.dialogs.onBox = [this](const ui::MessageBox& box) {
-            events << QStringLiteral("box ") + box.title;
-        };
+        fakes::recordEvents(fx, events, fakes::BoxShown::Title);
     }
     ~Game3Fixture() { delete screen.data(); }
 

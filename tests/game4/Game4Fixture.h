@@ -11,11 +11,7 @@
 
 namespace game4test {
 
-inline QByteArray wordList(const QStringList& words) {
-    QByteArray bytes;
-    for (const QString& w : words) bytes += w.toLatin1() + "\r\n";
-    return bytes;
-}
+using fakes::wordList;
 
 // The draw that picks word `index` (from 0) of `count`.
 inline double drawFor(int index, int count) {
@@ -47,12 +43,7 @@ struct Game4Fixture {
             if (eyes.open(QIODevice::ReadOnly))
                 fx.paths.writeProgramFile("Beeld2/ogen.gif", eyes.readAll());
         }
-        fx.sound.onPlay = [this](const QByteArray& image) {
-            events << QStringLiteral("play ") + QString::fromLatin1(image);
-        };
-        fx.dialogs.onBox = [this](const ui::MessageBox& box) {
-            events << QStringLiteral("box ") + box.text;
-        };
+        fakes::recordEvents(fx, events, fakes::BoxShown::Text);
     }
     ~Game4Fixture() { delete screen.data(); }
 

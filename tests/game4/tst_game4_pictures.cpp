@@ -2,11 +2,7 @@
 #include <QtTest>
 #include <cmath>
 
-// The pictures stored with game 4's screen live in its library.
-static void registerPictures() {
-    Q_INIT_RESOURCE(game4_beelden);
-}
-
+// The pictures stored with game 4's screen come with its library, without being asked for.
 namespace {
 
 // Pictures are drawn at twice their placed size: 15 twips per pixel, times two.
@@ -52,7 +48,6 @@ QRect inkTwips(const QImage& image, QSize twips) {
 class Game4PicturesTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { registerPictures(); }
     void storedAtTheirPlacedShape_data();
     void storedAtTheirPlacedShape();
     void stagesHangFromTheBeamAboveTheFire();

@@ -71,12 +71,7 @@ struct Game5Fixture {
         fx.paths.writeProgramFile("Beeld2/vuur.gif", fire());
         for (const QString& prent : kPrenten)
             fx.paths.writeProgramFile("Beeld/" + prent, tinyPicture());
-        fx.sound.onPlay = [this](const QByteArray& image) {
-            events << QStringLiteral("play ") + QString::fromLatin1(image);
-        };
-        fx.dialogs.onBox = [this](const ui::MessageBox& box) {
-            events << QStringLiteral("box ") + box.title + '|' + box.text;
-        };
+        fakes::recordEvents(fx, events, fakes::BoxShown::TitleAndText);
     }
     ~Game5Fixture() { delete screen.data(); }
 

@@ -31,6 +31,8 @@ private slots:
     void letterFillsEveryOccurrence();
     void unitOfTheScore_data();
     void unitOfTheScore();
+    void letterScoresAndEndsTheRound_data();
+    void letterScoresAndEndsTheRound();
     void listReadAsLowerCaseItemsUpTo135();
     void shippedListsAsTheGameReadsThem();
 };
@@ -99,6 +101,46 @@ void Game5RulesTest::unitOfTheScore() {
     QFETCH(int, score);
     QFETCH(QString, unit);
     QCOMPARE(puntenWoord(score), unit);
+}
+
+Q_DECLARE_METATYPE(Beurt::Uitkomst)
+
+// One letter on a round of "zon" already under way: the mask, score and wrong letters before it.
+void Game5RulesTest::letterScoresAndEndsTheRound_data() {
+    QTest::addColumn<QString>("maskBefore");
+    QTest::addColumn<int>("scoreBefore");
+    QTest::addColumn<int>("wrongBefore");
+    QTest::addColumn<QChar>("letter");
+    QTest::addColumn<Beurt::Uitkomst>("outcome");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("wrong");
+    QTest::addColumn<QString>("mask");
+    using U = Beurt::Uitkomst;
+    QTest::newRow("found: a point") << "..." << 4 << 2 << QChar('o') << U::Goed << 5 << 2 << ".o.";
+    QTest::newRow("wrong: a point off")
+        << "..." << 4 << 2 << QChar('x') << U::Fout << 3 << 3 << "...";
+    QTest::newRow("wrong from 0 goes below 0")
+        << "..." << 0 << 0 << QChar('x') << U::Fout << -1 << 1 << "...";
+    QTest::newRow("sixth wrong letter still plays")
+        << "z.." << 1 << 5 << QChar('q') << U::Fout << 0 << 6 << "z..";
+    QTest::newRow("seventh wrong letter loses")
+        << "z.." << 1 << 6 << QChar('q') << U::Verloren << 0 << 7 << "z..";
+    QTest::newRow("last letter wins, with its point")
+        << "zo." << 2 << 6 << QChar('n') << U::Gevonden << 3 << 6 << "zon";
+}
+
+void Game5RulesTest::letterScoresAndEndsTheRound() {
+    QFETCH(QString, maskBefore);
+    QFETCH(int, scoreBefore);
+    QFETCH(int, wrongBefore);
+    QFETCH(QChar, letter);
+    QString masker = maskBefore;
+    const Beurt beurt =
+        speelLetter(QStringLiteral("zon"), masker, letter, scoreBefore, wrongBefore);
+    QTEST(beurt.uitkomst, "outcome");
+    QTEST(beurt.score, "score");
+    QTEST(beurt.fouten, "wrong");
+    QTEST(masker, "mask");
 }
 
 void Game5RulesTest::listReadAsLowerCaseItemsUpTo135() {

@@ -18,13 +18,7 @@ namespace game6test {
 inline const QStringList kZes{"banaan", "kermis", "Tomaat", "ab cde", "t-shir"};
 inline const QStringList kTien{"verjaardag", "schoolbord"};
 
-// A list of `count` items: `words` first, then filler.
-inline QByteArray wordList(const QStringList& words, int count) {
-    QByteArray bytes;
-    for (int i = 0; i < count; ++i)
-        bytes += (i < words.size() ? words[i] : QStringLiteral("vulsel")).toLatin1() + "\r\n";
-    return bytes;
-}
+using fakes::wordList;
 
 // The draw that picks item `item` (counting from 0) of a list of `count`.
 inline double drawFor(int item, int count) {
@@ -60,12 +54,7 @@ struct Game6Fixture {
                                 "galg3d01.gif", "galg3d02.gif", "galg3d03.gif", "galg3d04.gif",
                                 "galg3d05.gif", "scores.gif"});
         fx.menu.name = QStringLiteral("Nina");
-        fx.sound.onPlay = [this](const QByteArray& image) {
-            events << QStringLiteral("play ") + QString::fromLatin1(image);
-        };
-        fx.dialogs.onBox = [this](const ui::MessageBox& box) {
-            events << QStringLiteral("box ") + box.title;
-        };
+        fakes::recordEvents(fx, events, fakes::BoxShown::Title);
     }
     ~Game6Fixture() {
         if (screen) delete screen->scorebord();

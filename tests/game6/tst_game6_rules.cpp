@@ -56,8 +56,31 @@ void Game6RulesTest::points() {
     QTEST(p.totaal, "totaal");
 }
 
+// Each promise of the table, held against what the scoring gives in a case where it applies.
 void Game6RulesTest::pointsTableMatchesScoring() {
+    // What the W-th word at this length earns with `kansen` chances left, beyond its own points.
+    const auto extra = [](int letters, int woord, int kansen) {
+        const game6::WoordPunten p = game6::puntenVoorWoord(letters, woord, kansen, 0);
+        return p.totaal - p.vorig - p.nu;
+    };
+    const auto zegt = [](const QString& regel, int punten) {
+        return regel.contains(QLocale(QLocale::Dutch).toString(punten) + " punten extra.");
+    };
     const QStringList lines = game6::puntenverdelingTekst().split("\r\n");
+    QCOMPARE(lines.size(), 13);
+    for (int letters = 6; letters <= 12; ++letters)
+        QCOMPARE(game6::puntenVoorWoord(letters, 2, 3, 0).nu, letters + 10);  // the first line
+    QVERIFY(zegt(lines[1], extra(11, 2, 3)) && zegt(lines[1], extra(12, 2, 3)));
+    QCOMPARE(extra(10, 2, 3), 0);
+    QVERIFY(zegt(lines[3], extra(6, 2, 5)));
+    QVERIFY(zegt(lines[4], extra(6, 2, 4)));
+    QCOMPARE(extra(6, 2, 3), 0);
+    QVERIFY(zegt(lines[6], extra(9, 10, 3)));
+    QVERIFY(zegt(lines[7], extra(10, 10, 3)));
+    for (int woord : {20, 30}) QVERIFY(zegt(lines[8], extra(6, woord, 3)));
+    for (int woord : {50, 70}) QVERIFY(zegt(lines[9], extra(9, woord, 3)));
+    for (int woord : {50, 70}) QVERIFY(zegt(lines[10], extra(10, woord, 3)));
+
     QCOMPARE(lines, QStringList({
                         "Voor elk juist woord krijg je als punten : het aantal letters + 10.",
                         "Voor juiste woorden met meer dan 10 letters 5 punten extra.",

@@ -17,11 +17,7 @@ inline const QStringList kLijst1{"kameel", "olifant", "giraffe"};
 inline const QStringList kLijst2{"schildpad", "krokodil"};
 inline const QStringList kLijst3{"brandweerman", "sinterklaas"};
 
-inline QByteArray wordList(const QStringList& words) {
-    QByteArray bytes;
-    for (const QString& w : words) bytes += w.toLatin1() + "\r\n";
-    return bytes;
-}
+using fakes::wordList;
 
 inline const QByteArray kYipee("YIPEE-geluid");
 inline const QByteArray kLach("LACH-geluid");
@@ -44,12 +40,7 @@ struct Game7Fixture {
                                 "hout4.gif",    "hout2.gif",    "hout3.gif",    "strop2.gif",
                                 "Galgje12.jpg", "planten2.gif", "schedel3.gif", "strop.gif",
                                 "Galgje11.jpg", "scores.gif"});
-        fx.sound.onPlay = [this](const QByteArray& image) {
-            events << QStringLiteral("play ") + QString::fromLatin1(image);
-        };
-        fx.dialogs.onBox = [this](const ui::MessageBox& box) {
-            events << QStringLiteral("box ") + box.title;
-        };
+        fakes::recordEvents(fx, events, fakes::BoxShown::Title);
     }
     ~Game7Fixture() { deleteScreens(); }
 

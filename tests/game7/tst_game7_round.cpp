@@ -107,7 +107,8 @@ void Game7RoundTest::startenBecomesVolgende() {
     QCOMPARE(ui::twips(s.cmdLetter['M' - 'A']), QRect(7800 + 3600, 4440, 495, 495));
     QCOMPARE(ui::twips(s.cmdLetter['N' - 'A']), QRect(7800 + 3000, 5040, 495, 495));
     QCOMPARE(s.cmdLetter[2]->text(), QString("C"));
-    QVERIFY(s.cmdKiezen->hasFocus() || !s.isActiveWindow());
+    // The screen need not be the active window for this: it is where its keys will go.
+    QCOMPARE(s.focusWidget(), s.cmdKiezen);
 }
 
 void Game7RoundTest::lettersByKeyboardAndButtons() {

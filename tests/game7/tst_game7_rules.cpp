@@ -156,13 +156,37 @@ void Game7RulesTest::pointsTheMessagePromises() {
 
 void Game7RulesTest::pointsMessage() {
     const QStringList regels = game7::puntenverdeling().split(QStringLiteral("\r\n"));
-    QCOMPARE(regels.first(), QString("Voor elk juist woord krijg je (naargelang je niveau) :"));
-    QCOMPARE(regels.last(), QString("Doe je best. Veel succes."));
-    QCOMPARE(regels.at(7), QString("Voor elk fout woord worden je punten  met 5 verminderd."));
     QCOMPARE(
-        regels.at(13),
-        QString::fromUtf8("Voor 100 - 200 - 300 - \u2026 juiste woorden : 1.000 punten extra."));
-    QVERIFY(regels.at(4).isEmpty() && regels.at(9).isEmpty() && regels.at(14).isEmpty());
+        regels,
+        QStringList({
+            "Voor elk juist woord krijg je (naargelang je niveau) :",
+            "     - op niveau 1 ( = 7 of 8 letters ) : 10 punten",
+            "     - op niveau 2 ( = 9 of 10 letters ) : 15 punten",
+            "     - op niveau 3 ( = 11 of 12 letters ) : 20 punten",
+            "",
+            "Indien ALLE kansen nog niet gebruikt zijn : 5 punten extra.",
+            "",
+            "Voor elk fout woord worden je punten  met 5 verminderd.",
+            "     ( met 10 op niveau 3 )",
+            "",
+            "Indien je reeds 10 woorden juist : 50 punten extra.",
+            "Indien je 20 of 30 woorden juist hebt : 100 punten extra.",
+            "Indien je 50 of 70 woorden juist hebt : 500 punten extra.",
+            QString::fromUtf8("Voor 100 - 200 - 300 - \u2026 juiste woorden : 1.000 punten extra."),
+            "",
+            "Doe je best. Veel succes.",
+        }));
+    // The points a level gives, as its line says; the bonuses as the milestones give them.
+    for (int n = game7::kEersteNiveau; n <= game7::kLaatsteNiveau; ++n)
+        QVERIFY(regels.at(n).endsWith(
+            QStringLiteral(" : %1 punten").arg(game7::niveau(n).puntenGewonnen)));
+    QCOMPARE(game7::niveau(1).puntenVerloren, 5);
+    QCOMPARE(game7::niveau(2).puntenVerloren, 5);
+    QCOMPARE(game7::niveau(3).puntenVerloren, 10);
+    QCOMPARE(game7::mijlpaalBonus(10), 50);
+    for (int aantal : {20, 30}) QCOMPARE(game7::mijlpaalBonus(aantal), 100);
+    for (int aantal : {50, 70}) QCOMPARE(game7::mijlpaalBonus(aantal), 500);
+    for (int aantal : {100, 200, 300}) QCOMPARE(game7::mijlpaalBonus(aantal), 1000);
     QVERIFY(!game7::puntenverdeling().endsWith(QStringLiteral("\r\n")));
     QCOMPARE(game7::kPuntenTitel, QString("  DE PUNTENVERDELING OP HET SCOREBORD."));
 }

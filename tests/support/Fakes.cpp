@@ -85,4 +85,30 @@ void TempPaths::writePictures(const QStringList& names) const {
     for (const QString& name : names) writeProgramFile(QStringLiteral("Beeld/") + name, bytes);
 }
 
+void recordEvents(FakeServices& fx, QStringList& events, BoxShown shown) {
+    fx.sound.onPlay = [&events](const QByteArray& image) {
+        events << QStringLiteral("play ") + QString::fromLatin1(image);
+    };
+    fx.dialogs.onBox = [&events, shown](const ui::MessageBox& box) {
+        switch (shown) {
+            case BoxShown::Text:
+                events << QStringLiteral("box ") + box.text;
+                break;
+            case BoxShown::Title:
+                events << QStringLiteral("box ") + box.title;
+                break;
+            case BoxShown::TitleAndText:
+                events << QStringLiteral("box ") + box.title + QLatin1Char('|') + box.text;
+                break;
+        }
+    };
+}
+
+QByteArray wordList(const QStringList& words, int count, const QString& filler) {
+    QByteArray bytes;
+    for (int i = 0; i < (count > 0 ? count : int(words.size())); ++i)
+        bytes += (i < words.size() ? words[i] : filler).toLatin1() + "\r\n";
+    return bytes;
+}
+
 }  // namespace fakes

@@ -8,7 +8,7 @@
 #include <deque>
 #include <functional>
 
-#include "app/Services.h"
+#include "games/common/Services.h"
 
 namespace fakes {
 
@@ -79,7 +79,7 @@ private:
     QTemporaryDir current_;
 };
 
-class FakeMainMenu : public app::MainMenu {
+class FakeMainMenu : public games::MainMenu {
 public:
     int shown = 0;
     int musicToggles = 0;
@@ -97,7 +97,17 @@ struct FakeServices {
     ScriptedRandom random;
     TempPaths paths;
     FakeMainMenu menu;
-    app::Services services{dialogs, sound, music, random, paths, menu};
+    games::Services services{dialogs, sound, music, random, paths, menu};
 };
+
+// What a screen played and showed, in order: "play <sound>" and "box <what>", where what is the
+// box's text, its title, or both as "<title>|<text>".
+enum class BoxShown { Text, Title, TitleAndText };
+void recordEvents(FakeServices& fx, QStringList& events, BoxShown shown);
+
+// A word list as the games read it, one word a line with Windows line ends. With a count, the
+// list has that many lines: the words first, then the filler.
+QByteArray wordList(const QStringList& words, int count = 0,
+                    const QString& filler = QStringLiteral("vulsel"));
 
 }  // namespace fakes

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace app {
+namespace games {
 
 // What the one main menu offers the screens it opens.
 class MainMenu {
@@ -16,4 +16,4 @@ public:
     virtual void muziekAanUit() = 0;
 };
 
-}  // namespace app
+}  // namespace games

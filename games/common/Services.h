@@ -1,15 +1,16 @@
 #pragma once
 
-#include "app/MainMenu.h"
+#include "games/common/MainMenu.h"
 #include "media/MusicPlayer.h"
 #include "media/Paths.h"
 #include "media/SoundPlayer.h"
 #include "ui/Dialogs.h"
 #include "ui/Random.h"
 
-namespace app {
+namespace games {
 
-// The run-time services every screen gets when it is created.
+// The run-time services every screen gets when it is created. The application fills it in;
+// the games only use it.
 struct Services {
     ui::Dialogs& dialogs;
     media::SoundPlayer& sound;
@@ -19,4 +20,4 @@ struct Services {
     MainMenu& menu;
 };
 
-}  // namespace app
+}  // namespace games
