@@ -1,9 +1,12 @@
 #include "games/game2/frmRaadwoord2.h"
 
+#include <limits>
+
 #include "games/common/Blink.h"
 #include "games/common/Mask.h"
+#include "games/common/PlayableWord.h"
 #include "games/common/SoundEffect.h"
-#include "games/common/WordDraw.h"
+#include "games/common/WordList.h"
 #include "games/game2/Niveaus.h"
 #include "media/LaadGeluid.h"
 #include "media/Paths.h"
@@ -135,29 +138,31 @@ void frmRaadwoord2::StartRonde() {
     }
 }
 
-// The name of the list in txtWoordKiezen, without its leading backslash.
+// The name of the list in txtWoordKiezen, without its leading backslash. The draw is among the
+// words the letter labels can find; any other line of the list is passed over.
 bool frmRaadwoord2::KiesWoord() {
     const QString bestand = txtWoordKiezen->text().mid(1);
-    const auto getrokken = games::drawWordFromFile(media::dataPath(services_.paths, bestand),
-                                                   services_.random, games::Numbering::FromOne);
-    AantalWoorden = getrokken ? getrokken->itemCount : 0;
-    Woord = getrokken ? getrokken->word : QString();
-    if (Woord.isEmpty()) {
+    const games::WordList lijst = games::readWordList(
+        media::dataPath(services_.paths, bestand), std::numeric_limits<int>::max(),
+        [](const QString& item) {
+            return games::playableLowerWord(item, 1, std::numeric_limits<int>::max());
+        });
+    AantalWoorden = int(lijst.words.size());
+    if (AantalWoorden == 0) {
+        Woord.clear();
         MeldGeenWoord(bestand);
         return false;
     }
+    Woord = lijst.words.at(services_.random.pick(AantalWoorden));
     return true;
 }
 
 void frmRaadwoord2::MeldGeenWoord(const QString& bestand) {
-    const QString tekst = AantalWoorden == 0
-                              ? QStringLiteral(
-                                    "Het bestand met woorden 'Data/%1' ontbreekt of is leeg. "
-                                    "Er kan geen woord gekozen worden.")
-                              : QStringLiteral(
-                                    "In het bestand met woorden 'Data/%1' staat een lege regel. "
-                                    "Er kan geen woord gekozen worden.");
-    services_.dialogs.msgBox(tekst.arg(bestand), ui::MsgButtons::Ok, ui::MsgIcon::Exclamation);
+    services_.dialogs.msgBox(QStringLiteral("Het bestand met woorden 'Data/%1' ontbreekt of bevat "
+                                            "geen bruikbaar woord. Er kan geen woord gekozen "
+                                            "worden.")
+                                 .arg(bestand),
+                             ui::MsgButtons::Ok, ui::MsgIcon::Exclamation);
 }
 
 void frmRaadwoord2::Letter_Click(int index) {

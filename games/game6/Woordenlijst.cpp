@@ -1,5 +1,6 @@
 #include "games/game6/Woordenlijst.h"
 
+#include "games/common/PlayableWord.h"
 #include "media/TextFile.h"
 
 namespace game6 {
@@ -17,37 +18,36 @@ const std::array<Niveau, kNiveaus>& niveaus() {
     return tabel;
 }
 
-Woordenlijst leesWoorden(const QByteArray& lijst, int aantal) {
+Woordenlijst leesWoorden(const QByteArray& lijst, const Niveau& niveau) {
     QStringList woorden;
     media::ItemReader reader(lijst);
-    while (woorden.size() < aantal) {
+    while (woorden.size() < niveau.aantal && !reader.atEnd()) {
         const auto item = reader.readItem();
-        if (!item) return LijstTeKort{static_cast<int>(woorden.size())};
-        woorden << item->toLower();
+        if (!item) break;
+        if (auto woord = games::playableLowerWord(*item, niveau.letters, niveau.letters))
+            woorden << *woord;
     }
+    if (woorden.isEmpty()) return LijstZonderWoorden{};
     return woorden;
 }
 
-Woordenlijst leesWoordenBestand(const QString& pad, int aantal) {
+Woordenlijst leesWoordenBestand(const QString& pad, const Niveau& niveau) {
     const auto bytes = media::readFileBytes(pad);
     if (!bytes) return LijstOntbreekt{};
-    return leesWoorden(*bytes, aantal);
+    return leesWoorden(*bytes, niveau);
 }
 
-QString lijstMelding(const Woordenlijst& fout, const QString& naam, int aantal) {
+QString lijstMelding(const Woordenlijst& fout, const QString& naam, const Niveau& niveau) {
     if (std::holds_alternative<LijstOntbreekt>(fout))
         return QStringLiteral(
                    "Het bestand met woorden '%1' ontbreekt.\r\n"
                    "Kies een ander aantal letters.")
             .arg(naam);
-    const int gelezen =
-        std::holds_alternative<LijstTeKort>(fout) ? std::get<LijstTeKort>(fout).gelezen : 0;
     return QStringLiteral(
-               "Het bestand met woorden '%1' bevat maar %2 van de %3 woorden.\r\n"
+               "Het bestand met woorden '%1' bevat geen woord van %2 letters.\r\n"
                "Kies een ander aantal letters.")
         .arg(naam)
-        .arg(gelezen)
-        .arg(aantal);
+        .arg(niveau.letters);
 }
 
 }  // namespace game6

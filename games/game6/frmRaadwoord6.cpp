@@ -155,15 +155,14 @@ void frmRaadwoord6::NieuwWoord() {
 bool frmRaadwoord6::LeesWoorden() {
     const Niveau& niveau = niveaus()[txtNiveau - 1];
     const Woordenlijst lijst =
-        leesWoordenBestand(media::dataPath(services_.paths, niveau.bestand), niveau.aantal);
+        leesWoordenBestand(media::dataPath(services_.paths, niveau.bestand), niveau);
     if (const auto* woorden = std::get_if<QStringList>(&lijst)) {
         woorden_ = *woorden;
         return true;
     }
-    // Without a full list no word can be drawn: back to the choice of a length.
-    services_.dialogs.msgBox(
-        lijstMelding(lijst, QStringLiteral("Data/") + niveau.bestand, niveau.aantal),
-        ui::MsgButtons::Ok, ui::MsgIcon::Exclamation);
+    // Without a single word to play: back to the choice of a length.
+    services_.dialogs.msgBox(lijstMelding(lijst, QStringLiteral("Data/") + niveau.bestand, niveau),
+                             ui::MsgButtons::Ok, ui::MsgIcon::Exclamation);
     TerugNaarOpening();
     return false;
 }

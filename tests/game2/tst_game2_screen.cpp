@@ -281,16 +281,13 @@ void Game2ScreenTest::afsluitenAndMusic() {
 void Game2ScreenTest::missingOrEmptyListIsReported_data() {
     QTest::addColumn<std::optional<QByteArray>>("list");
     QTest::addColumn<QString>("text");
-    QTest::newRow("missing") << std::optional<QByteArray>()
-                             << "Het bestand met woorden 'Data/G2woord1.dat' ontbreekt of is "
-                                "leeg. Er kan geen woord gekozen worden.";
-    QTest::newRow("empty") << std::optional<QByteArray>(QByteArray())
-                           << "Het bestand met woorden 'Data/G2woord1.dat' ontbreekt of is "
-                              "leeg. Er kan geen woord gekozen worden.";
-    QTest::newRow("blank line drawn")
-        << std::optional<QByteArray>(QByteArray("\r\nkat\r\n"))
-        << "In het bestand met woorden 'Data/G2woord1.dat' staat een lege regel. Er kan geen "
-           "woord gekozen worden.";
+    const QString text =
+        "Het bestand met woorden 'Data/G2woord1.dat' ontbreekt of bevat geen "
+        "bruikbaar woord. Er kan geen woord gekozen worden.";
+    QTest::newRow("missing") << std::optional<QByteArray>() << text;
+    QTest::newRow("empty") << std::optional<QByteArray>(QByteArray()) << text;
+    QTest::newRow("no line to play")
+        << std::optional<QByteArray>(QByteArray("\r\nt-shirt\r\n2024\r\n\xe9t\xe9\r\n")) << text;
 }
 
 // No round starts without a word: one message, no letters, and the ways on still work.

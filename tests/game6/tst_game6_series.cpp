@@ -11,13 +11,14 @@ private slots:
     void screenMenuAndOpening();
     void firstWordWithoutWrongLetterOffersScoreBoard();
     void sixteenPointsMakesNoOffer();
-    void maskShowsBlankAndUpperCaseIsFound();
+    void upperCaseIsFound();
     void wrongLettersBuildGallowsOneStageAtATime();
     void lostAfterTwoFoundEndsSeriesAndChecks();
     void lostWordBlinksThenFreesNieuwWoord();
-    void hyphenWordCanOnlyBeLost();
-    void missingOrShortListReturnsToOpening_data();
-    void missingOrShortListReturnsToOpening();
+    void unplayableLinesArePassedOver();
+    void listWithoutWordReturnsToOpening_data();
+    void listWithoutWordReturnsToOpening();
+    void oneWordIsEnoughForASeries();
     void pointsTableMusicAndAfsluiten();
     void ghostsFromTheFirstWordOn();
     void missingGhostsLeaveTheGameGoing();
@@ -125,12 +126,9 @@ void Game6SeriesTest::sixteenPointsMakesNoOffer() {
     QCOMPARE(s.lblScore->caption(), QString("0"));
 }
 
-void Game6SeriesTest::maskShowsBlankAndUpperCaseIsFound() {
+void Game6SeriesTest::upperCaseIsFound() {
     Game6Fixture f;
     auto& s = f.open();
-    f.kies(1, 3);
-    QCOMPARE(s.lblWoord->caption(), QString("-- ---"));
-    f.answer({ui::vbNo});
     f.kies(1, 2);  // "Tomaat" read as "tomaat"
     QCOMPARE(s.woord(), QString("tomaat"));
     f.clickAll("tma");
@@ -243,30 +241,32 @@ void Game6SeriesTest::lostWordBlinksThenFreesNieuwWoord() {
     QVERIFY(f.nieuwWoordAan());
 }
 
-void Game6SeriesTest::hyphenWordCanOnlyBeLost() {
+// A blank, a hyphen or a wrong length could never be finished: such lines are passed over, so
+// no drawn word ends a series.
+void Game6SeriesTest::unplayableLinesArePassedOver() {
     Game6Fixture f;
     auto& s = f.open();
-    f.kies(1, 4);  // t-shir
+    f.kies(1, 3);
+    QCOMPARE(s.woord(), QString("appels"));
     QCOMPARE(s.lblWoord->caption(), QString("------"));
-    f.clickAll("tshir");
-    QCOMPARE(s.lblWoord->caption(), QString("t-shir"));
-    QVERIFY(f.fx.sound.played.isEmpty());
-    f.clickAll("abcde");
-    QCOMPARE(f.fx.sound.played, QList<QByteArray>{kManwah});
+    f.answer({ui::vbNo});
+    f.clickAll("apels");
+    QCOMPARE(f.events.first(), QString("play FANFARE-geluid"));
 }
 
-void Game6SeriesTest::missingOrShortListReturnsToOpening_data() {
+void Game6SeriesTest::listWithoutWordReturnsToOpening_data() {
     QTest::addColumn<QByteArray>("list");  // "<geen>": no file
     QTest::addColumn<QString>("message");
     QTest::newRow("missing") << QByteArray("<geen>")
                              << "Het bestand met woorden 'Data/G6woord3.dat' ontbreekt.\r\nKies "
                                 "een ander aantal letters.";
-    QTest::newRow("short") << wordList({"appelbol"}, 449)
-                           << "Het bestand met woorden 'Data/G6woord3.dat' bevat maar 449 van de "
-                              "450 woorden.\r\nKies een ander aantal letters.";
+    QTest::newRow("no line of 8 letters a to z")
+        << QByteArray("appel\r\n12345678\r\nt-shirts\r\n\xe9\xe9nhoorn\r\n\r\n")
+        << "Het bestand met woorden 'Data/G6woord3.dat' bevat geen woord van 8 letters.\r\nKies "
+           "een ander aantal letters.";
 }
 
-void Game6SeriesTest::missingOrShortListReturnsToOpening() {
+void Game6SeriesTest::listWithoutWordReturnsToOpening() {
     QFETCH(QByteArray, list);
     Game6Fixture f;
     if (list != "<geen>") f.fx.paths.writeProgramFile("Data/G6woord3.dat", list);
@@ -286,6 +286,22 @@ void Game6SeriesTest::missingOrShortListReturnsToOpening() {
     f.kies(1, 0);
     QCOMPARE(s.lblWoord->caption(), QString("------"));
     QCOMPARE(f.zichtbareLetters(), 26);
+}
+
+// The list's count is a cap: a list of one word plays, and the series goes on with it.
+void Game6SeriesTest::oneWordIsEnoughForASeries() {
+    Game6Fixture f;
+    f.fx.paths.writeProgramFile("Data/G6woord3.dat", "olifant\r\nAPPELBOL\r\n");
+    auto& s = f.open();
+    f.kies(3, 449);
+    QVERIFY(f.fx.dialogs.boxes.isEmpty());
+    QCOMPARE(s.woord(), QString("appelbol"));
+    f.answer({ui::vbYes});
+    f.volgende(3, 0);
+    f.clickAll("apelbo");
+    QCOMPARE(s.lblWoorden->caption(), QString("2"));
+    QCOMPARE(s.woord(), QString("appelbol"));
+    QCOMPARE(s.lblWoord->caption(), QString("--------"));
 }
 
 void Game6SeriesTest::pointsTableMusicAndAfsluiten() {
