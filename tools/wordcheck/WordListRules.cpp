@@ -21,7 +21,7 @@ WordListRules game1Rules() {
     r.minLength = 7;
     r.maxLength = 7;
     r.letters = Letters::Lower;
-    return r;
+    return withContentLimits(r);
 }
 
 WordListRules game3Rules() {
@@ -29,11 +29,13 @@ WordListRules game3Rules() {
     r.readAs = ReadAs::Items;
     r.minCount = 300;
     r.maxCount = 500;  // the game holds no more
-    r.minLength = 2;
     r.maxLength = 12;  // one box per character
+    // The help promises 6 to 12 letters; the blank between two words is no letter.
+    r.minLetters = 6;
+    r.maxLetters = 12;
     r.letters = Letters::Upper;
     r.extraChars = QStringLiteral(" ");  // between two words
-    return r;
+    return withContentLimits(r);
 }
 
 // Game 2's 24 category lists: words of 5 to 12 letters a to z, which the letter labels can find.
@@ -44,20 +46,21 @@ WordListRules game2Rules() {
     r.minLength = 5;
     r.maxLength = 12;
     r.letters = Letters::Lower;
-    return r;
+    return withContentLimits(r);
 }
 
-// Game 6's lists by length: exactly the count the game reads, every word of the list's length,
-// letters a to z only (a letter picture stands for each).
-WordListRules game6Rules(int length, int count) {
+// Game 6's lists by length: at most the count the game reads (it draws among the words it
+// read), every word of the list's length, letters a to z only (a letter picture stands for each).
+// A length with fewer good words keeps a shorter list rather than padding.
+WordListRules game6Rules(int length, int count, int minCount) {
     WordListRules r;
     r.readAs = ReadAs::Items;
-    r.minCount = count;
+    r.minCount = minCount;
     r.maxCount = count;
     r.minLength = length;
     r.maxLength = length;
     r.letters = Letters::Lower;
-    return r;
+    return withContentLimits(r);
 }
 
 // Proverbs and sayings: blanks, hyphens and commas are shown from the start, so those are the
@@ -83,7 +86,7 @@ WordListRules game7Rules(int minLength, int maxLength) {
     r.minLength = minLength;
     r.maxLength = maxLength;
     r.letters = Letters::Lower;
-    return r;
+    return withContentLimits(r);
 }
 
 // One row per kind of word list; add a row when a new list gets its own rules.
@@ -94,13 +97,13 @@ const std::vector<NamedRules>& table() {
         {"game5-level1", proverbRules(1, 30)},
         {"game5-level2", proverbRules(31, std::numeric_limits<int>::max())},
         {"game3", game3Rules()},
-        {"game6-6", game6Rules(6, 225)},
-        {"game6-7", game6Rules(7, 544)},
-        {"game6-8", game6Rules(8, 450)},
-        {"game6-9", game6Rules(9, 517)},
-        {"game6-10", game6Rules(10, 349)},
-        {"game6-11", game6Rules(11, 282)},
-        {"game6-12", game6Rules(12, 134)},
+        {"game6-6", game6Rules(6, 225, 100)},
+        {"game6-7", game6Rules(7, 544, 100)},
+        {"game6-8", game6Rules(8, 450, 100)},
+        {"game6-9", game6Rules(9, 517, 100)},
+        {"game6-10", game6Rules(10, 349, 50)},
+        {"game6-11", game6Rules(11, 282, 50)},
+        {"game6-12", game6Rules(12, 134, 50)},
         {"game7-level1", game7Rules(7, 8)},
         {"game7-level2", game7Rules(9, 10)},
         {"game7-level3", game7Rules(11, 12)},
@@ -109,6 +112,13 @@ const std::vector<NamedRules>& table() {
 }
 
 }  // namespace
+
+WordListRules withContentLimits(WordListRules rules) {
+    rules.maxFillerPercent = 20;
+    rules.maxSameStart = 8;
+    rules.maxAlphabeticalRun = 20;
+    return rules;
+}
 
 std::optional<WordListRules> namedRules(const QString& name) {
     for (const auto& row : table()) {
