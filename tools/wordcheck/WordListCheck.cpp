@@ -218,7 +218,7 @@ CheckResult checkWordList(const QByteArray& bytes, const WordListRules& rules,
     }
 
     checkFillerShare(entries, rules.maxFillerPercent, dictionary, &failures);
-    if (rules.maxFillerPercent < 100) checkOneForm(entries, gameWords, dictionary, &failures);
+    if (rules.oneNounOneForm) checkOneForm(entries, gameWords, dictionary, &failures);
     checkSameStart(entries, rules.maxSameStart, &failures);
     checkAlphabeticalRun(entries, rules.maxAlphabeticalRun, &failures);
 

@@ -50,6 +50,18 @@ bool takesPluralS(const QString& stem) {
     return false;
 }
 
+// Every stem a diminutive ending may leave: kastje is kast + je, not kas + tje.
+QStringList diminutiveStems(const QString& word) {
+    QStringList stems;
+    for (const char* ending :
+         {"etjes", "etje", "tjes", "pjes", "kjes", "tje", "pje", "kje", "jes", "je"}) {
+        const QLatin1String e(ending);
+        if (word.size() > e.size() + 1 && word.endsWith(e))
+            addStemForms(word.chopped(e.size()), &stems);
+    }
+    return stems;
+}
+
 bool endsWithAny(const QString& word, std::initializer_list<const char*> endings, QString* stem) {
     for (const char* ending : endings) {
         const QLatin1String e(ending);
@@ -66,14 +78,7 @@ bool endsWithAny(const QString& word, std::initializer_list<const char*> endings
 QStringList baseCandidates(const QString& word) {
     QStringList out;
     QString stem;
-    // Diminutives, the longest endings first.
-    if (endsWithAny(word,
-                    {"etjes", "etje", "tjes", "pjes", "kjes", "tje", "pje", "kje", "jes", "je"},
-                    &stem)) {
-        addStemForms(stem, &out);
-        if (stem.endsWith(QLatin1Char('e')) && !stem.endsWith(QLatin1String("ee")))
-            out << stem.chopped(1);
-    }
+    out << diminutiveStems(word);
     if (endsWithAny(word, {"'s"}, &stem)) out << stem;
     if (endsWithAny(word, {"s"}, &stem) && takesPluralS(stem)) out << stem;
     if (endsWithAny(word, {"en"}, &stem)) addStemForms(stem, &out);
@@ -86,13 +91,8 @@ QString fillerKind(const QString& word, const SpellingDictionary& dictionary) {
     if (word.size() < 4 || !isSingleWord(word)) return {};
     const QString w = word.toLower();
     QString stem;
-    if (endsWithAny(w, {"etjes", "etje", "tjes", "pjes", "kjes", "tje", "pje", "kje", "jes", "je"},
-                    &stem)) {
-        QStringList forms;
-        addStemForms(stem, &forms);
-        for (const QString& f : forms)
-            if (f.size() >= 2 && dictionary.contains(f)) return QStringLiteral("diminutive");
-    }
+    for (const QString& f : diminutiveStems(w))
+        if (f.size() >= 2 && dictionary.contains(f)) return QStringLiteral("diminutive");
     if (endsWithAny(w, {"ste"}, &stem) && stem.size() >= 3 && dictionary.contains(stem))
         return QStringLiteral("superlative");
     if ((endsWithAny(w, {"'s"}, &stem) || (endsWithAny(w, {"s"}, &stem) && takesPluralS(stem))) &&
@@ -131,7 +131,8 @@ void checkFillerShare(const QList<ListEntry>& entries, int maxPercent,
 // the verb shows itself by a form in -t. So do the few diminutives that name something else.
 bool isOtherWord(const QString& word, const QString& base, const SpellingDictionary& dictionary) {
     static const QSet<QString> ownNouns{QStringLiteral("viooltje"), QStringLiteral("meisje"),
-                                        QStringLiteral("fluiten"), QStringLiteral("ontbijten")};
+                                        QStringLiteral("fluiten"), QStringLiteral("ontbijten"),
+                                        QStringLiteral("fluitje")};
     if (ownNouns.contains(word)) return true;
     if (!word.endsWith(QLatin1String("en"))) return false;
     QStringList stems;

@@ -42,7 +42,8 @@ WordListRules game3Rules() {
 WordListRules game2Rules() {
     WordListRules r;
     r.readAs = ReadAs::Items;
-    r.minCount = 40;
+    // A category keeps its good words rather than filling up with built-up compounds.
+    r.minCount = 30;
     r.minLength = 5;
     r.maxLength = 12;
     r.letters = Letters::Lower;
@@ -115,6 +116,7 @@ const std::vector<NamedRules>& table() {
 
 WordListRules withContentLimits(WordListRules rules) {
     rules.maxFillerPercent = 20;
+    rules.oneNounOneForm = true;
     rules.maxSameStart = 8;
     rules.maxAlphabeticalRun = 20;
     return rules;

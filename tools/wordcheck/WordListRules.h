@@ -27,6 +27,7 @@ struct WordListRules {
     QString extraChars;
     // What a list of words (not of proverbs) must hold to, off by default; see WordListContent.h.
     int maxFillerPercent = 100;
+    bool oneNounOneForm = false;
     int maxSameStart = std::numeric_limits<int>::max();
     int maxAlphabeticalRun = std::numeric_limits<int>::max();
 };
