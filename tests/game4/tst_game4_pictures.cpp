@@ -56,6 +56,7 @@ private slots:
     void storedAtTheirPlacedShape_data();
     void storedAtTheirPlacedShape();
     void stagesHangFromTheBeamAboveTheFire();
+    void dancersAreWhole();
     void openingPictureKeepsTheHintReadable();
 };
 
@@ -102,6 +103,23 @@ void Game4PicturesTest::stagesHangFromTheBeamAboveTheFire() {
         const QRect ink = inkTwips(stored(name), {1215, 4335}).translated(2040, 718);
         QVERIFY2(ink.bottom() < 6480 && ink.top() > 600, name);
     }
+}
+
+// A dancer kicks and waves inside its picture: no hand, foot or skull cut flat at an edge.
+void Game4PicturesTest::dancersAreWhole() {
+    const QRect inside = QRect(QPoint(0, 0), QSize(1215, 4335)).adjusted(15, 15, -15, -15);
+    QStringList cut;
+    for (const char* name : {"pic2", "pic3", "pic4", "pic5", "pic6"}) {
+        const QRect ink = inkTwips(stored(name), {1215, 4335});
+        if (!inside.contains(ink))
+            cut << QStringLiteral("%1: ink %2,%3 to %4,%5")
+                       .arg(name)
+                       .arg(ink.left())
+                       .arg(ink.top())
+                       .arg(ink.right())
+                       .arg(ink.bottom());
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
 }
 
 // The hint blinks yellow and red at (2760, 840), 6135 x 495, over Galgje7.jpg.
