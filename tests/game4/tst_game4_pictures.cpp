@@ -56,7 +56,7 @@ private slots:
     void storedAtTheirPlacedShape_data();
     void storedAtTheirPlacedShape();
     void stagesHangFromTheBeamAboveTheFire();
-    void dancersAreWhole();
+    void skeletonsAreWhole();
     void openingPictureKeepsTheHintReadable();
 };
 
@@ -105,11 +105,15 @@ void Game4PicturesTest::stagesHangFromTheBeamAboveTheFire() {
     }
 }
 
-// A dancer kicks and waves inside its picture: no hand, foot or skull cut flat at an edge.
-void Game4PicturesTest::dancersAreWhole() {
-    const QRect inside = QRect(QPoint(0, 0), QSize(1215, 4335)).adjusted(15, 15, -15, -15);
+// A skeleton hangs or dances inside its picture: no hand, foot or skull cut flat at an edge.
+// Only the rope of a hanging one runs on above the top.
+void Game4PicturesTest::skeletonsAreWhole() {
     QStringList cut;
-    for (const char* name : {"pic2", "pic3", "pic4", "pic5", "pic6"}) {
+    for (const char* name : {"imgHung3", "imgHung5", "imgHung7", "imgHung8", "imgHung9", "pic2",
+                             "pic3", "pic4", "pic5", "pic6"}) {
+        const bool hanging = QByteArray(name).startsWith("imgHung");
+        const QRect inside =
+            QRect(QPoint(0, 0), QSize(1215, 4335)).adjusted(15, hanging ? 0 : 15, -15, -15);
         const QRect ink = inkTwips(stored(name), {1215, 4335});
         if (!inside.contains(ink))
             cut << QStringLiteral("%1: ink %2,%3 to %4,%5")

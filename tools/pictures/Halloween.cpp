@@ -34,9 +34,12 @@ void hangingRope(QPainter& p) {
     outlined(p, ellipse(QPointF(kRopeX, kHeadTop), 45, 40), bow, kLine * 0.8);
 }
 
+// The arms hang close to the body, so the hands stay inside the narrow picture.
 void stage(QPainter& p, int parts, Face face) {
     hangingRope(p);
-    skelet::skeleton(p, QPointF(kRopeX, kHeadTop), 0.95, parts, face);
+    const Pose hanging{
+        .upperArmLeft = 4, .lowerArmLeft = 0, .upperArmRight = 4, .lowerArmRight = 0};
+    skelet::skeleton(p, QPointF(kRopeX, kHeadTop), 0.95, parts, face, hanging);
 }
 
 void drawHung3(QPainter& p) {
