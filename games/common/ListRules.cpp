@@ -44,10 +44,12 @@ ListRules game3() {
     r.group = QStringLiteral("Spel 3");
     r.title = QStringLiteral("woorden in hoofdletters");
     r.rule = QStringLiteral(
-        "Spel 3: woorden van 2 tot 12 tekens in hoofdletters A tot Z, een spatie tussen twee "
-        "woorden mag; het spel leest er hoogstens 500.");
-    r.minLength = 2;
+        "Spel 3: woorden van 6 tot 12 letters in hoofdletters A tot Z, hoogstens 12 tekens; een "
+        "spatie tussen twee woorden mag; het spel leest er hoogstens 500.");
+    r.minLength = 6;
     r.maxLength = 12;
+    r.minLetters = 6;
+    r.maxLetters = 12;
     r.boardLimit = true;
     r.letterCase = ListCase::Upper;
     r.gameConvertsCase = true;

@@ -1,10 +1,13 @@
 #include "games/game2/frmRaadwoord2.h"
 
+#include <limits>
+
 #include "games/common/BestandMelding.h"
 #include "games/common/Blink.h"
 #include "games/common/Mask.h"
+#include "games/common/PlayableWord.h"
 #include "games/common/SoundEffect.h"
-#include "games/common/WordDraw.h"
+#include "games/common/WordList.h"
 #include "games/game2/Niveaus.h"
 #include "media/LaadGeluid.h"
 #include "media/Paths.h"
@@ -137,21 +140,24 @@ void frmRaadwoord2::StartRonde() {
     }
 }
 
-// The name of the list in txtWoordKiezen, without its leading backslash.
+// The name of the list in txtWoordKiezen, without its leading backslash. The draw is among the
+// words the letter labels can find; any other line of the list is passed over.
 bool frmRaadwoord2::KiesWoord() {
     const QString pad = lijsten_.pad(txtWoordKiezen->text().mid(1));
-    const auto getrokken =
-        games::drawWordFromFile(pad, services_.random, games::Numbering::FromOne);
-    AantalWoorden = getrokken ? getrokken->itemCount : 0;
-    Woord = getrokken ? getrokken->word : QString();
-    if (Woord.isEmpty()) {
+    const games::WordList lijst =
+        games::readWordList(pad, std::numeric_limits<int>::max(), [](const QString& item) {
+            return games::playableLowerWord(item, 1, std::numeric_limits<int>::max());
+        });
+    AantalWoorden = int(lijst.words.size());
+    if (AantalWoorden == 0) {
+        Woord.clear();
         games::meldLijst(services_.dialogs,
-                         !getrokken           ? games::leesFout(pad, media::kLargestTextFile)
-                         : AantalWoorden == 0 ? games::LijstFout::Leeg
-                                              : games::LijstFout::LegeRegel,
+                         lijst.errorNumber != 0 ? games::leesFout(pad, media::kLargestTextFile)
+                                                : games::LijstFout::Leeg,
                          pad);
         return false;
     }
+    Woord = lijst.words.at(services_.random.pick(AantalWoorden));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "games/game6/Woordenlijst.h"
 
 #include "games/common/ListRules.h"
+#include "games/common/PlayableWord.h"
 #include "media/TextFile.h"
 
 namespace game6 {
@@ -19,21 +20,23 @@ const std::array<Niveau, kNiveaus>& niveaus() {
     return tabel;
 }
 
-Woordenlijst leesWoorden(const QByteArray& lijst, int aantal) {
+Woordenlijst leesWoorden(const QByteArray& lijst, const Niveau& niveau) {
     QStringList woorden;
     media::ItemReader reader(lijst);
-    while (woorden.size() < aantal) {
+    while (woorden.size() < niveau.aantal && !reader.atEnd()) {
         const auto item = reader.readItem();
-        if (!item) return LijstTeKort{static_cast<int>(woorden.size())};
-        woorden << item->toLower();
+        if (!item) break;
+        if (auto woord = games::playableLowerWord(*item, niveau.letters, niveau.letters))
+            woorden << *woord;
     }
+    if (woorden.isEmpty()) return LijstZonderWoorden{};
     return woorden;
 }
 
-Woordenlijst leesWoordenBestand(const QString& pad, int aantal) {
+Woordenlijst leesWoordenBestand(const QString& pad, const Niveau& niveau) {
     const auto bytes = media::readFileBytes(pad);
     if (!bytes) return LijstOntbreekt{};
-    return leesWoorden(*bytes, aantal);
+    return leesWoorden(*bytes, niveau);
 }
 
 }  // namespace game6

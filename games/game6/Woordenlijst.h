@@ -12,7 +12,7 @@ namespace game6 {
 struct Niveau {
     int letters;      // 6 to 12
     QString bestand;  // in "Data"
-    int aantal;       // the items the game reads
+    int aantal;       // at most this many words are read; the draw is among those read
 };
 
 inline constexpr int kNiveaus = 7;
@@ -20,14 +20,13 @@ inline constexpr int kNiveaus = 7;
 const std::array<Niveau, kNiveaus>& niveaus();
 
 struct LijstOntbreekt {};
-struct LijstTeKort {
-    int gelezen = 0;
-};
-using Woordenlijst = std::variant<QStringList, LijstOntbreekt, LijstTeKort>;
+struct LijstZonderWoorden {};
+using Woordenlijst = std::variant<QStringList, LijstOntbreekt, LijstZonderWoorden>;
 
-// The first `aantal` items of the list, each in lower case; too short when the list holds
-// fewer items.
-Woordenlijst leesWoorden(const QByteArray& lijst, int aantal);
-Woordenlijst leesWoordenBestand(const QString& pad, int aantal);
+// The first `niveau.aantal` words of the list that the game can play, each in lower case: items
+// that are not `niveau.letters` letters a to z are passed over, so one such line never ends a
+// series. A shorter list is fine as long as it holds one word.
+Woordenlijst leesWoorden(const QByteArray& lijst, const Niveau& niveau);
+Woordenlijst leesWoordenBestand(const QString& pad, const Niveau& niveau);
 
 }  // namespace game6

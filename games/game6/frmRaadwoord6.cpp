@@ -164,18 +164,17 @@ void frmRaadwoord6::NieuwWoord() {
 
 bool frmRaadwoord6::LeesWoorden() {
     const Niveau& niveau = niveaus()[txtNiveau - 1];
-    const Woordenlijst lijst = leesWoordenBestand(lijsten_.pad(niveau.bestand), niveau.aantal);
+    const QString pad = lijsten_.pad(niveau.bestand);
+    const Woordenlijst lijst = leesWoordenBestand(pad, niveau);
     if (const auto* woorden = std::get_if<QStringList>(&lijst)) {
         woorden_ = *woorden;
         return true;
     }
-    const QString pad = media::dataPath(services_.paths, niveau.bestand);
-    if (const auto* kort = std::get_if<LijstTeKort>(&lijst))
-        games::meldLijst(services_.dialogs,
-                         kort->gelezen == 0 ? games::LijstFout::Leeg : games::LijstFout::TeKort,
-                         pad, kort->gelezen, niveau.aantal);
-    else
-        games::meldLijst(services_.dialogs, games::leesFout(pad, media::kLargestTextFile), pad);
+    games::meldLijst(services_.dialogs,
+                     std::holds_alternative<LijstZonderWoorden>(lijst)
+                         ? games::LijstFout::Leeg
+                         : games::leesFout(pad, media::kLargestTextFile),
+                     pad);
     return false;
 }
 

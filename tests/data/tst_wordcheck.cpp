@@ -47,6 +47,9 @@ private slots:
     void proverbRulesCountLetters();
     void keyboardGameList_data();
     void keyboardGameList();
+    void contentLimits_data();
+    void contentLimits();
+    void oneFormAcrossTheGamesLists();
     void bannedPatternMatches_data();
     void bannedPatternMatches();
     void bannedFileRejectsNonPatterns_data();
@@ -232,14 +235,18 @@ void TestWordCheck::proverbRulesCountLetters() {
 void TestWordCheck::keyboardGameList_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("failure");  // empty: the list passes
-    QTest::newRow("capitals and two words") << QByteArray("KAT\r\nRODE KOOL\r\n") << "";
+    QTest::newRow("capitals and two words") << QByteArray("OLIFANT\r\nRODE KOOL\r\n") << "";
     QTest::newRow("twelve characters") << QByteArray("SNELLE TREIN\r\n") << "";
     QTest::newRow("thirteen characters")
-        << QByteArray("GROENE KIKKER\r\n") << "length 13, expected 2 to 12";
-    QTest::newRow("lower case") << QByteArray("kat\r\n") << "character 'k'";
+        << QByteArray("GROENE KIKKER\r\n") << "length 13, expected 1 to 12";
+    // The help promises 6 to 12 letters; the blank between two words is no letter.
+    QTest::newRow("three letters") << QByteArray("KAT\r\n") << "3 letters, expected at least 6";
+    QTest::newRow("two words of five letters")
+        << QByteArray("DE KAT\r\n") << "5 letters, expected at least 6";
+    QTest::newRow("lower case") << QByteArray("olifant\r\n") << "character 'o'";
     QTest::newRow("two blanks") << QByteArray("RODE  KOOL\r\n") << "two blanks in a row";
-    QTest::newRow("trailing blank") << QByteArray("KAT \r\n") << "trailing blank";
-    QTest::newRow("accent") << QByteArray("CAF\xC9\r\n") << "(U+00C9)";
+    QTest::newRow("trailing blank") << QByteArray("OLIFANT \r\n") << "trailing blank";
+    QTest::newRow("accent") << QByteArray("CAF\xC9S\xC9\r\n") << "(U+00C9)";
     QTest::newRow("part misspelled") << QByteArray("RODE KOLL\r\n") << "'KOLL'";
     QByteArray many;
     for (int i = 0; i < 501; ++i) many += "KAT\r\n";
@@ -253,7 +260,7 @@ void TestWordCheck::keyboardGameList() {
     QVERIFY(rules);
     rules->minCount = 1;
     const auto dictionary = SpellingDictionary::fromWords(
-        {"kat", "rode", "kool", "snelle", "trein", "groene", "kikker", "café"});
+        {"kat", "rode", "kool", "snelle", "trein", "groene", "kikker", "olifant", "de"});
     const CheckResult result = checkWordList(bytes, *rules, dictionary);
     if (failure.isEmpty()) {
         QVERIFY2(result.failures.isEmpty(), qPrintable(describe(result.failures)));
@@ -262,6 +269,118 @@ void TestWordCheck::keyboardGameList() {
     const bool found = std::any_of(result.failures.begin(), result.failures.end(),
                                    [&](const Failure& f) { return f.message.contains(failure); });
     QVERIFY2(found, qPrintable(describe(result.failures)));
+}
+
+namespace {
+
+QByteArray listOf(const QStringList& words) {
+    QByteArray bytes;
+    for (const QString& w : words) bytes += w.toLatin1() + "\r\n";
+    return bytes;
+}
+
+// Base words of the content fixtures; the verbs have their form in -t.
+const SpellingDictionary& contentDictionary() {
+    static const SpellingDictionary dictionary = SpellingDictionary::fromWords(
+        {"kikker", "kikkers", "konijn",  "konijnen", "konijntje", "boom",   "bomen",   "duif",
+         "duiven", "kast",    "kastje",  "hek",      "heks",      "fiets",  "fietsen", "fietst",
+         "mooi",   "mooiste", "olifant", "giraf",    "zebra",     "tijger", "leeuw",   "aap",
+         "beer",   "vos",     "uil",     "mol",      "das",       "ekster", "spin",    "mier",
+         "bij",    "wesp",    "mug",     "vlieg",    "hond",      "kat",    "koe",     "geit",
+         "schaap", "varken",  "paard",   "ezel",     "kip",       "haan",   "eend",    "gans",
+         "zwaan",  "reiger"});
+    return dictionary;
+}
+
+QStringList baseAnimals(int n) {
+    static const QStringList animals{"olifant", "giraf", "zebra",  "tijger", "leeuw", "beer",
+                                     "ekster",  "spin",  "mier",   "wesp",   "vlieg", "hond",
+                                     "koe",     "geit",  "schaap", "paard",  "ezel",  "haan",
+                                     "eend",    "gans",  "zwaan",  "reiger"};
+    return animals.mid(0, n);
+}
+
+}  // namespace
+
+void TestWordCheck::contentLimits_data() {
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("failure");  // empty: the list passes
+    QStringList twentyPercent = baseAnimals(8);
+    twentyPercent << "kikkers"
+                  << "mooiste";  // 2 of 10
+    QTest::newRow("a fifth filler") << twentyPercent << "";
+    QTest::newRow("more than a fifth filler")
+        << (baseAnimals(7) << "kikkers"
+                           << "mooiste"
+                           << "kastje")
+        << "3 of 10 entries are plurals, diminutives or superlatives, more than 20 %";
+    QTest::newRow("plural beside its noun") << QStringList{"kikker", "olifant", "kikkers"}
+                                            << "'kikkers' is another form of 'kikker' (line 1)";
+    QTest::newRow("diminutive beside its noun")
+        << QStringList{"konijn", "konijntje"} << "'konijntje' is another form of 'konijn'";
+    QTest::newRow("plural with an open syllable")
+        << QStringList{"boom", "bomen"} << "'bomen' is another form of 'boom'";
+    QTest::newRow("plural with v for f")
+        << QStringList{"duif", "duiven"} << "'duiven' is another form of 'duif'";
+    QTest::newRow("a verb beside its noun is another word")
+        << QStringList{"fiets", "fietsen"} << "";
+    QTest::newRow("a word in -s of its own") << QStringList{"hek", "heks"} << "";
+    QStringList nineOnOneStart{"kastje"};
+    for (const char* w : {"kastanje", "kastelein", "kasteel", "kastanjes", "kastdeur", "kastplank",
+                          "kastruimte", "kastslot"})
+        nineOnOneStart << w;
+    QTest::newRow("nine words on one start")
+        << nineOnOneStart << "9 entries begin with 'kast', more than 8";
+    QStringList tail = baseAnimals(22);
+    tail.prepend("zebra");
+    tail.removeAt(tail.lastIndexOf("zebra"));
+    std::sort(tail.begin() + 1, tail.end());
+    QTest::newRow("alphabetical tail on an unsorted list")
+        << tail << "21 entries in alphabetical order from here";
+    QStringList sorted = baseAnimals(22);
+    std::sort(sorted.begin(), sorted.end());
+    QTest::newRow("a list sorted as a whole") << sorted << "";
+}
+
+void TestWordCheck::contentLimits() {
+    QFETCH(QStringList, words);
+    QFETCH(QString, failure);
+    const CheckResult result =
+        checkWordList(listOf(words), withContentLimits(WordListRules()), contentDictionary());
+    const QStringList ignored{"not in the spelling dictionary"};  // the fixture knows few words
+    Failures relevant;
+    for (const Failure& f : result.failures)
+        if (!f.message.contains(ignored.first())) relevant << f;
+    if (failure.isEmpty()) {
+        QVERIFY2(relevant.isEmpty(), qPrintable(describe(relevant)));
+        return;
+    }
+    const bool found = std::any_of(relevant.begin(), relevant.end(),
+                                   [&](const Failure& f) { return f.message.contains(failure); });
+    QVERIFY2(found, qPrintable(describe(relevant)));
+}
+
+// Game 6 reads one list per length: kikker in one and kikkers in another is one noun twice.
+void TestWordCheck::oneFormAcrossTheGamesLists() {
+    auto rules = withContentLimits(WordListRules());
+    rules.maxFillerPercent = 100;  // two-word fixtures are all filler
+    const CheckResult longer = checkWordList(listOf({"kikkers", "olifant"}), rules,
+                                             contentDictionary(), BannedWords(), {"kikker"});
+    QCOMPARE(describe(longer.failures),
+             QString("1: 'kikkers' is another form of 'kikker' in another list of the game"));
+    const CheckResult shorter = checkWordList(listOf({"olifant", "kikker"}), rules,
+                                              contentDictionary(), BannedWords(), {"kikkers"});
+    QCOMPARE(describe(shorter.failures),
+             QString("2: 'kikker' stands as 'kikkers' in another list of the game"));
+
+    const QString path = writeFile("G6woord2.dat", listOf({"kikkers", "olifant"}));
+    const QString other = writeFile("G6woord1.dat", listOf({"kikker"}));
+    QProcess process;
+    process.start(WORDCHECK_EXE, {"--rules", "game6-7", "--game-list", other, path});
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY(process.readAllStandardOutput().contains(
+        "'kikkers' is another form of 'kikker' in another list of the game"));
 }
 
 void TestWordCheck::bannedPatternMatches_data() {

@@ -47,7 +47,7 @@ struct Game2Fixture {
     QPointer<game2::frmRaadwoord2> screen;
     QStringList events;  // "play <sound>" and "box <text>", in order
 
-    explicit Game2Fixture(const QStringList& words = {"banaan", "kat", "t-shirt"}) {
+    explicit Game2Fixture(const QStringList& words = {"banaan", "kat", "konijn"}) {
         for (int n = 1; n <= 24; ++n) writeList(QStringLiteral("G2woord%1.dat").arg(n), words);
         fx.paths.writeProgramFile("Geluid/toon.wav", kToon);
         fx.paths.writeProgramFile("Geluid/uhoh.wav", kUhoh);

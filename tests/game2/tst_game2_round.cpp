@@ -38,7 +38,7 @@ private slots:
     void sixChancesStartFromTheHead();
     void repeatedLetterCountsOnce();
     void winningLetterStillCounts();
-    void hyphenatedWordCanOnlyBeLost();
+    void unplayableLinesArePassedOver();
     void wrongCountShowsWholeNumbers();
 };
 
@@ -184,16 +184,27 @@ void Game2RoundTest::winningLetterStillCounts() {
     QVERIFY(s.Timer1->isEnabled());
 }
 
-// A character no label can reveal keeps its "?": finding every letter does not win.
-void Game2RoundTest::hyphenatedWordCanOnlyBeLost() {
+// A line no label could reveal (a hyphen, a digit, punctuation, an accent, a byte above 0x7F)
+// is passed over: the draw is among the words that can be found, upper case read as lower case.
+void Game2RoundTest::unplayableLinesArePassedOver() {
     Game2Fixture f;
-    auto& s = f.play(2, 3);  // "t-shirt"
-    f.clickAll("tshir");
-    QCOMPARE(s.lblWoord->text(), QString("t?shirt"));
-    QVERIFY(f.events.isEmpty());
-    f.clickAll("abcdef");
-    QCOMPARE(f.events, QStringList({"play UHOH-geluid", "box " + kHelaas}));
-    QCOMPARE(s.lblCategorie2->text(), QString("t-shirt"));
+    f.fx.paths.writeProgramFile("Data/G2woord1.dat",
+                                "t-shirt\r\n12345\r\nKAT\r\nzo!\r\ncaf\xe9\r\n\r\n"
+                                "\x80\x80\x80\r\n\"Banaan\"\r\n");
+    QStringList drawn;
+    for (int item = 1; item <= 2; ++item) {
+        f.play(1, item, 2);
+        drawn << f.screen->woord();
+        delete f.screen.data();
+    }
+    QCOMPARE(drawn, QStringList({"kat", "banaan"}));
+    QVERIFY(f.fx.dialogs.boxes.isEmpty());
+
+    auto& s = f.play(1, 1, 2);
+    f.clickAll("kat");
+    QCOMPARE(f.events,
+             QStringList({"play TOON-geluid", "box Proficiat ! Je hebt het woord geraden !"}));
+    QCOMPARE(s.lblWoord->text(), QString("kat"));
 }
 
 void Game2RoundTest::wrongCountShowsWholeNumbers() {

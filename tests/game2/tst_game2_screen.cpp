@@ -286,8 +286,9 @@ void Game2ScreenTest::missingOrEmptyListIsReported_data() {
     QTest::addColumn<games::LijstFout>("fout");
     QTest::newRow("missing") << std::optional<QByteArray>() << games::LijstFout::Ontbreekt;
     QTest::newRow("empty") << std::optional<QByteArray>(QByteArray()) << games::LijstFout::Leeg;
-    QTest::newRow("blank line drawn")
-        << std::optional<QByteArray>(QByteArray("\r\nkat\r\n")) << games::LijstFout::LegeRegel;
+    QTest::newRow("no line to play")
+        << std::optional<QByteArray>(QByteArray("\r\nt-shirt\r\n2024\r\n\xe9t\xe9\r\n"))
+        << games::LijstFout::Leeg;
 }
 
 // No round starts without a word: one message, no letters, and the ways on still work.

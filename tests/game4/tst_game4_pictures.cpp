@@ -51,6 +51,7 @@ private slots:
     void storedAtTheirPlacedShape_data();
     void storedAtTheirPlacedShape();
     void stagesHangFromTheBeamAboveTheFire();
+    void skeletonsAreWhole();
     void openingPictureKeepsTheHintReadable();
 };
 
@@ -97,6 +98,27 @@ void Game4PicturesTest::stagesHangFromTheBeamAboveTheFire() {
         const QRect ink = inkTwips(stored(name), {1215, 4335}).translated(2040, 718);
         QVERIFY2(ink.bottom() < 6480 && ink.top() > 600, name);
     }
+}
+
+// A skeleton hangs or dances inside its picture: no hand, foot or skull cut flat at an edge.
+// Only the rope of a hanging one runs on above the top.
+void Game4PicturesTest::skeletonsAreWhole() {
+    QStringList cut;
+    for (const char* name : {"imgHung3", "imgHung5", "imgHung7", "imgHung8", "imgHung9", "pic2",
+                             "pic3", "pic4", "pic5", "pic6"}) {
+        const bool hanging = QByteArray(name).startsWith("imgHung");
+        const QRect inside =
+            QRect(QPoint(0, 0), QSize(1215, 4335)).adjusted(15, hanging ? 0 : 15, -15, -15);
+        const QRect ink = inkTwips(stored(name), {1215, 4335});
+        if (!inside.contains(ink))
+            cut << QStringLiteral("%1: ink %2,%3 to %4,%5")
+                       .arg(name)
+                       .arg(ink.left())
+                       .arg(ink.top())
+                       .arg(ink.right())
+                       .arg(ink.bottom());
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
 }
 
 // The hint blinks yellow and red at (2760, 840), 6135 x 495, over Galgje7.jpg.

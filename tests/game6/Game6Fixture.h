@@ -14,8 +14,9 @@
 
 namespace game6test {
 
-// The first items of the 6-letter list; the rest is filler up to the list's count.
-inline const QStringList kZes{"banaan", "kermis", "Tomaat", "ab cde", "t-shir"};
+// The first items of the 6-letter list; the rest is filler up to the list's count. The game
+// passes over "ab cde" and "t-shir", so "appels" is word 3 (counting from 0).
+inline const QStringList kZes{"banaan", "kermis", "Tomaat", "ab cde", "t-shir", "appels"};
 inline const QStringList kTien{"verjaardag", "schoolbord"};
 
 using fakes::wordList;

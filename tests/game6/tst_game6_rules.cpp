@@ -102,29 +102,36 @@ void Game6RulesTest::pointsTableMatchesScoring() {
 void Game6RulesTest::wordList_data() {
     QTest::addColumn<QByteArray>("list");
     QTest::addColumn<int>("count");
-    QTest::addColumn<QStringList>("words");  // empty: too short
-    QTest::addColumn<int>("read");
+    QTest::addColumn<QStringList>("words");  // empty: no word to play
     QTest::newRow("exactly the count, lower case")
-        << QByteArray("Banaan\r\n\"KERMIS\",\r\nab cde\r\n") << 3
-        << QStringList{"banaan", "kermis", "ab cde"} << 3;
+        << QByteArray("Banaan\r\n\"KERMIS\",\r\nappels\r\n") << 3
+        << QStringList{"banaan", "kermis", "appels"};
     QTest::newRow("more than the count: the first ones")
-        << QByteArray("appels\r\nbanaan\r\nkersen\r\n") << 2 << QStringList{"appels", "banaan"}
-        << 2;
-    QTest::newRow("fewer than the count")
-        << QByteArray("appels\r\nbanaan") << 3 << QStringList{} << 2;
-    QTest::newRow("empty") << QByteArray() << 1 << QStringList{} << 0;
+        << QByteArray("appels\r\nbanaan\r\nkersen\r\n") << 2 << QStringList{"appels", "banaan"};
+    QTest::newRow("fewer than the count: those read")
+        << QByteArray("appels\r\nbanaan") << 225 << QStringList{"appels", "banaan"};
+    // Lines no letter picture can finish are passed over, and do not count towards the count.
+    QTest::newRow("unplayable lines passed over")
+        << QByteArray(
+               "123456\r\nab cde\r\nt-shirt\r\nappel\r\nbananen\r\nzo, nu!\r\n"
+               "caf\xe9\xe9s\r\n\x80\x80\x80\x80\x80\x80\r\n\r\n kermis \r\nkersen\r\n")
+        << 2 << QStringList{"kermis", "kersen"};
+    QTest::newRow("only unplayable lines")
+        << QByteArray("12345!\r\nappel\r\n") << 5 << QStringList{};
+    QTest::newRow("empty") << QByteArray() << 1 << QStringList{};
 }
 
 void Game6RulesTest::wordList() {
     QFETCH(QByteArray, list);
     QFETCH(int, count);
     QFETCH(QStringList, words);
-    const game6::Woordenlijst lijst = game6::leesWoorden(list, count);
+    const game6::Niveau niveau{6, "G6woord1.dat", count};
+    const game6::Woordenlijst lijst = game6::leesWoorden(list, niveau);
     if (!words.isEmpty()) {
         QCOMPARE(std::get<QStringList>(lijst), words);
         return;
     }
-    QTEST(std::get<game6::LijstTeKort>(lijst).gelezen, "read");
+    QVERIFY(std::holds_alternative<game6::LijstZonderWoorden>(lijst));
 }
 
 void Game6RulesTest::levels() {
@@ -135,7 +142,8 @@ void Game6RulesTest::levels() {
                                  "9 G6woord4.dat 517", "10 G6woord5.dat 349", "11 G6woord6.dat 282",
                                  "12 G6woord7.dat 134"}));
     QTemporaryDir dir;
-    const auto missing = game6::leesWoordenBestand(dir.filePath("G6woord3.dat"), 450);
+    const auto missing =
+        game6::leesWoordenBestand(dir.filePath("G6woord3.dat"), game6::niveaus()[2]);
     QVERIFY(std::holds_alternative<game6::LijstOntbreekt>(missing));
 }
 

@@ -12,14 +12,15 @@ private slots:
     void screenMenuAndOpening();
     void firstWordWithoutWrongLetterOffersScoreBoard();
     void sixteenPointsMakesNoOffer();
-    void maskShowsBlankAndUpperCaseIsFound();
+    void upperCaseIsFound();
     void wrongLettersBuildGallowsOneStageAtATime();
     void lostAfterTwoFoundEndsSeriesAndChecks();
     void lostWordBlinksThenFreesNieuwWoord();
-    void hyphenWordCanOnlyBeLost();
+    void unplayableLinesArePassedOver();
     void missingOrShortListStartsNoSeries_data();
     void missingOrShortListStartsNoSeries();
     void listGoneMidSeriesEndsThroughTheCheck();
+    void oneWordIsEnoughForASeries();
     void pointsTableMusicAndAfsluiten();
     void ghostsFromTheFirstWordOn();
     void missingGhostsLeaveTheGameGoing();
@@ -128,12 +129,9 @@ void Game6SeriesTest::sixteenPointsMakesNoOffer() {
     QCOMPARE(s.lblScore->caption(), QString("0"));
 }
 
-void Game6SeriesTest::maskShowsBlankAndUpperCaseIsFound() {
+void Game6SeriesTest::upperCaseIsFound() {
     Game6Fixture f;
     auto& s = f.open();
-    f.kies(1, 3);
-    QCOMPARE(s.lblWoord->caption(), QString("-- ---"));
-    f.answer({ui::vbNo});
     f.kies(1, 2);  // "Tomaat" read as "tomaat"
     QCOMPARE(s.woord(), QString("tomaat"));
     f.clickAll("tma");
@@ -246,24 +244,26 @@ void Game6SeriesTest::lostWordBlinksThenFreesNieuwWoord() {
     QVERIFY(f.nieuwWoordAan());
 }
 
-void Game6SeriesTest::hyphenWordCanOnlyBeLost() {
+// A blank, a hyphen or a wrong length could never be finished: such lines are passed over, so
+// no drawn word ends a series.
+void Game6SeriesTest::unplayableLinesArePassedOver() {
     Game6Fixture f;
     auto& s = f.open();
-    f.kies(1, 4);  // t-shir
+    f.kies(1, 3);
+    QCOMPARE(s.woord(), QString("appels"));
     QCOMPARE(s.lblWoord->caption(), QString("------"));
-    f.clickAll("tshir");
-    QCOMPARE(s.lblWoord->caption(), QString("t-shir"));
-    QVERIFY(f.fx.sound.played.isEmpty());
-    f.clickAll("abcde");
-    QCOMPARE(f.fx.sound.played, QList<QByteArray>{kManwah});
+    f.answer({ui::vbNo});
+    f.clickAll("apels");
+    QCOMPARE(f.events.first(), QString("play FANFARE-geluid"));
 }
 
 void Game6SeriesTest::missingOrShortListStartsNoSeries_data() {
     QTest::addColumn<QByteArray>("list");  // "<geen>": no file
     QTest::addColumn<QString>("message");
     QTest::newRow("missing") << QByteArray("<geen>") << "Het bestand 'G6woord3.dat' ontbreekt.";
-    QTest::newRow("short") << wordList({"appelbol"}, 449)
-                           << "Het bestand 'G6woord3.dat' bevat maar 449 van de 450 woorden.";
+    QTest::newRow("no line of 8 letters a to z")
+        << QByteArray("appel\r\n12345678\r\nt-shirts\r\n\xe9\xe9nhoorn\r\n\r\n")
+        << "Het bestand 'G6woord3.dat' bevat geen woorden.";
     QTest::newRow("empty") << QByteArray() << "Het bestand 'G6woord3.dat' bevat geen woorden.";
     QTest::newRow("too large") << QByteArray("<groot>")
                                << "Het bestand 'G6woord3.dat' is te groot: zo groot is geen lijst "
@@ -328,6 +328,22 @@ void Game6SeriesTest::listGoneMidSeriesEndsThroughTheCheck() {
     QVERIFY(s.scorebord());
     QVERIFY(!s.doorgaan());
     QVERIFY(f.nieuwWoordZichtbaar() && f.nieuwWoordAan());
+}
+
+// The list's count is a cap: a list of one word plays, and the series goes on with it.
+void Game6SeriesTest::oneWordIsEnoughForASeries() {
+    Game6Fixture f;
+    f.fx.paths.writeProgramFile("Data/G6woord3.dat", "olifant\r\nAPPELBOL\r\n");
+    auto& s = f.open();
+    f.kies(3, 449);
+    QVERIFY(f.fx.dialogs.boxes.isEmpty());
+    QCOMPARE(s.woord(), QString("appelbol"));
+    f.answer({ui::vbYes});
+    f.volgende(3, 0);
+    f.clickAll("apelbo");
+    QCOMPARE(s.lblWoorden->caption(), QString("2"));
+    QCOMPARE(s.woord(), QString("appelbol"));
+    QCOMPARE(s.lblWoord->caption(), QString("--------"));
 }
 
 void Game6SeriesTest::pointsTableMusicAndAfsluiten() {

@@ -173,6 +173,21 @@ private slots:
 
     void readsBackAtItsSize_game7() { readsBackAtItsSize(); }
 
+    // The rope hangs whole inside its picture: the loop round the head is not cut flat at the
+    // bottom, nor at either side.
+    void game7RopeIsWhole() {
+        const QImage image(beeld("strop2.gif"));
+        QVERIFY(!image.isNull());
+        for (int x = 0; x < image.width(); ++x)
+            QVERIFY2(qAlpha(image.pixel(x, image.height() - 1)) < 128,
+                     qPrintable(QString::number(x)));
+        for (int y = 0; y < image.height(); ++y) {
+            QVERIFY2(qAlpha(image.pixel(0, y)) < 128, qPrintable(QString::number(y)));
+            QVERIFY2(qAlpha(image.pixel(image.width() - 1, y)) < 128,
+                     qPrintable(QString::number(y)));
+        }
+    }
+
     // Game 7 lays its gallows, rope, ground and figure stages out as separate pictures: each
     // point of the level screen is covered by the piece that should show there, and left free
     // by the ones that lie over it.

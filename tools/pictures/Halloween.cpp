@@ -34,9 +34,12 @@ void hangingRope(QPainter& p) {
     outlined(p, ellipse(QPointF(kRopeX, kHeadTop), 45, 40), bow, kLine * 0.8);
 }
 
+// The arms hang close to the body, so the hands stay inside the narrow picture.
 void stage(QPainter& p, int parts, Face face) {
     hangingRope(p);
-    skelet::skeleton(p, QPointF(kRopeX, kHeadTop), 0.95, parts, face);
+    const Pose hanging{
+        .upperArmLeft = 4, .lowerArmLeft = 0, .upperArmRight = 4, .lowerArmRight = 0};
+    skelet::skeleton(p, QPointF(kRopeX, kHeadTop), 0.95, parts, face, hanging);
 }
 
 void drawHung3(QPainter& p) {
@@ -60,8 +63,9 @@ void drawHung9(QPainter& p) {
 void dance(QPainter& p, const Pose& pose, qreal lift, bool notes) {
     skelet::skeleton(p, QPointF(607, 1550 - lift), 0.8, skelet::Whole, Face::Grin, pose);
     if (notes) {
+        // Both notes stay clear of the picture's edges.
         musicNote(p, QPointF(150, 700), 150, QColor(0xFF, 0xD9, 0x3D));
-        musicNote(p, QPointF(880, 420), 130, QColor(0x7C, 0xE0, 0xFF), true);
+        musicNote(p, QPointF(800, 580), 120, QColor(0x7C, 0xE0, 0xFF), true);
     }
 }
 
@@ -77,55 +81,57 @@ void drawDance2(QPainter& p) {
            .shinRight = -10},
           250, true);
 }
+// Arms go up or rest on the hips and kicks stay small, so every hand and foot stays inside the
+// narrow picture.
 void drawDance3(QPainter& p) {
     dance(p,
-          {.upperArmLeft = 100,
-           .lowerArmLeft = 60,
-           .upperArmRight = 40,
-           .lowerArmRight = -50,
-           .thighLeft = 70,
-           .shinLeft = -60,
-           .thighRight = 5,
+          {.upperArmLeft = 170,
+           .lowerArmLeft = -5,
+           .upperArmRight = 35,
+           .lowerArmRight = -110,
+           .thighLeft = 12,
+           .shinLeft = -12,
+           .thighRight = 3,
            .shinRight = 0,
-           .tilt = 6},
+           .tilt = 3},
           120, false);
 }
 void drawDance4(QPainter& p) {
     dance(p,
-          {.upperArmLeft = 40,
-           .lowerArmLeft = -50,
-           .upperArmRight = 100,
-           .lowerArmRight = 60,
-           .thighLeft = 5,
+          {.upperArmLeft = 35,
+           .lowerArmLeft = -110,
+           .upperArmRight = 170,
+           .lowerArmRight = -5,
+           .thighLeft = 3,
            .shinLeft = 0,
-           .thighRight = 70,
-           .shinRight = -60,
-           .tilt = -6},
+           .thighRight = 12,
+           .shinRight = -12,
+           .tilt = -3},
           120, false);
 }
 void drawDance5(QPainter& p) {
     dance(p,
-          {.upperArmLeft = 90,
-           .lowerArmLeft = 80,
-           .upperArmRight = 90,
-           .lowerArmRight = 80,
-           .thighLeft = 35,
-           .shinLeft = -35,
-           .thighRight = 35,
-           .shinRight = -35},
+          {.upperArmLeft = 150,
+           .lowerArmLeft = 30,
+           .upperArmRight = 150,
+           .lowerArmRight = 30,
+           .thighLeft = 20,
+           .shinLeft = -20,
+           .thighRight = 20,
+           .shinRight = -20},
           0, true);
 }
 void drawDance6(QPainter& p) {
     dance(p,
-          {.upperArmLeft = 160,
-           .lowerArmLeft = 0,
-           .upperArmRight = 60,
-           .lowerArmRight = 40,
-           .thighLeft = 45,
-           .shinLeft = 40,
-           .thighRight = 10,
-           .shinRight = -20,
-           .tilt = 10},
+          {.upperArmLeft = 35,
+           .lowerArmLeft = -110,
+           .upperArmRight = 35,
+           .lowerArmRight = -110,
+           .thighLeft = 15,
+           .shinLeft = -15,
+           .thighRight = 15,
+           .shinRight = -15,
+           .tilt = 2},
           320, true);
 }
 

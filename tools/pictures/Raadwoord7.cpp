@@ -19,7 +19,10 @@ constexpr qreal kRopeX = 4267;
 constexpr QPointF kHead(kRopeX, 2700);
 constexpr qreal kHeadRadius = 340;
 constexpr qreal kKnotTop = 1950;
-constexpr qreal kLoopY = 2720;  // the noose's loop lies round the head
+// The noose's loop lies round the head, high enough that the picture (3135 twips tall) holds
+// it whole.
+constexpr qreal kLoopY = 2650;
+constexpr qreal kLoopRadiusX = 420, kLoopRadiusY = 380;
 
 const QColor kRopeColour(0xE0, 0xBE, 0x72);
 const QColor kSkin(0xFF, 0xD9, 0xB3);
@@ -292,7 +295,7 @@ void drawRope7(QPainter& p) {
     rope(p, QPointF(kRopeX, 300), QPointF(kRopeX, kKnotTop + 80), 90);
     // Tied round the beam.
     outlined(p, roundedRect(QRectF(kRopeX - 110, 60, 220, 600), 50), kRopeColour, kLine * 0.8);
-    ring(p, QPointF(kRopeX, kLoopY), 420, 400, 80);
+    ring(p, QPointF(kRopeX, kLoopY), kLoopRadiusX, kLoopRadiusY, 80);
     knot(p, kRopeX, kKnotTop, 4, 110);
 }
 

@@ -91,8 +91,9 @@ void figurePart(QPainter& p, int part) {
         case 3: {  // arms, waving
             const qreal side = part == 2 ? -1 : 1;
             const QPointF shoulder(kRopeX + side * 230, 2060);
-            const QPointF elbow(kRopeX + side * 470, 2380);
-            const QPointF hand(kRopeX + side * 520, 2760);
+            // The hand stays inside the picture, which starts 630 twips left of the rope.
+            const QPointF elbow(kRopeX + side * 440, 2380);
+            const QPointF hand(kRopeX + side * 450, 2760);
             line(p, shoulder, elbow, kInk, 150 + kLine * 2);
             line(p, elbow, hand, kInk, 150 + kLine * 2);
             line(p, shoulder, elbow, kSkin, 150);
@@ -341,11 +342,12 @@ void drawPartySkull(QPainter& p) {
     // A party hat with a pompom.
     QPainterPath hat;
     hat.moveTo(420, 250);
-    hat.lineTo(700, -20 + 60);
+    hat.lineTo(700, 130);
     hat.lineTo(880, 300);
     hat.closeSubpath();
     outlined(p, hat, QColor(0xB0, 0x6C, 0xFF));
-    outlined(p, ellipse(QPointF(700, 60), 70, 70), QColor(0xFF, 0xC8, 0x3D));
+    // The pompom sits below the picture's top edge, whole.
+    outlined(p, ellipse(QPointF(700, 125), 62, 62), QColor(0xFF, 0xC8, 0x3D));
 }
 
 }  // namespace pictures

@@ -100,7 +100,8 @@ void drawKeyboardFriend(QPainter& p) {
     // A small figure waving from the grass, with a letter balloon.
     balloon(p, QPointF(830, 330), 190, QColor(0xFF, 0x4D, 0x4D), QStringLiteral("A"),
             QPointF(640, 760));
-    happyFigure(p, QPointF(260, 140), 0.34, true);
+    // Small enough that the shoes stand inside the picture.
+    happyFigure(p, QPointF(260, 140), 0.3, true);
 }
 
 void drawWordStrip(QPainter& p) {

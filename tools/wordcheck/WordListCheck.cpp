@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "WordListContent.h"
 #include "WordListLines.h"
 
 namespace wordcheck {
@@ -178,10 +179,12 @@ void checkBanned(const QString& text, const BannedWords& banned, int number, Fai
 }  // namespace
 
 CheckResult checkWordList(const QByteArray& bytes, const WordListRules& rules,
-                          const SpellingDictionary& dictionary, const BannedWords& banned) {
+                          const SpellingDictionary& dictionary, const BannedWords& banned,
+                          const QStringList& gameWords) {
     CheckResult result;
     Failures& failures = result.failures;
     QHash<QString, int> firstLineOf;
+    QList<ListEntry> entries;
 
     for (const DecodedLine& line : splitLines(bytes, &failures)) {
         if (std::all_of(line.text.begin(), line.text.end(), isBlank)) {
@@ -197,6 +200,7 @@ CheckResult checkWordList(const QByteArray& bytes, const WordListRules& rules,
             continue;
         }
         ++result.entryCount;
+        entries.append({line.number, entry->text});
 
         const QString key = entry->text.toLower();
         if (const auto seen = firstLineOf.constFind(key); seen != firstLineOf.cend()) {
@@ -212,6 +216,11 @@ CheckResult checkWordList(const QByteArray& bytes, const WordListRules& rules,
         checkSpelling(entry->text, dictionary, line.number, &failures);
         checkBanned(entry->text, banned, line.number, &failures);
     }
+
+    checkFillerShare(entries, rules.maxFillerPercent, dictionary, &failures);
+    if (rules.oneNounOneForm) checkOneForm(entries, gameWords, dictionary, &failures);
+    checkSameStart(entries, rules.maxSameStart, &failures);
+    checkAlphabeticalRun(entries, rules.maxAlphabeticalRun, &failures);
 
     if (result.entryCount < rules.minCount) {
         failures.append({0, QStringLiteral("%1 entries, expected at least %2")
@@ -231,6 +240,19 @@ CheckResult checkWordList(const QByteArray& bytes, const WordListRules& rules,
         return rank(a.line) < rank(b.line);
     });
     return result;
+}
+
+QStringList entriesOf(const QByteArray& bytes, const WordListRules& rules) {
+    Failures ignored;
+    QStringList out;
+    for (const DecodedLine& line : splitLines(bytes, &ignored)) {
+        if (std::all_of(line.text.begin(), line.text.end(), isBlank)) continue;
+        const std::optional<Entry> entry = rules.readAs == ReadAs::Items
+                                               ? readItem(line.text, rules, line.number, &ignored)
+                                               : readLine(line.text, line.number, &ignored);
+        if (entry && !entry->text.isEmpty()) out << entry->text;
+    }
+    return out;
 }
 
 }  // namespace wordcheck

@@ -15,6 +15,8 @@ struct NamedRules {
     const char* name;
     const char* file;
     int minCount;  // kAsRead: exactly as many as the game reads
+    // Held to the content limits: filler share, one noun in one form, runs of one start.
+    bool contentLimits = true;
 };
 
 constexpr int kAsRead = 0;
@@ -25,18 +27,19 @@ const std::vector<NamedRules>& table() {
         // Seven-letter words a child knows run out near this size once plurals, diminutives and
         // other inflected forms are held to a fifth of the list.
         {"game1", "G1woord1.dat", 1200},
-        {"game2", "G2woord1.dat", 40},
-        {"game5-level1", "G5woord1.dat", kAsRead},
-        {"game5-level2", "G5woord2.dat", kAsRead},
+        {"game2", "G2woord1.dat", 30},
+        {"game5-level1", "G5woord1.dat", kAsRead, false},
+        {"game5-level2", "G5woord2.dat", kAsRead, false},
         {"game3", "G3woord1.dat", 300},
-        // Game 6's lists hold exactly the count the game reads.
-        {"game6-6", "G6woord1.dat", kAsRead},
-        {"game6-7", "G6woord2.dat", kAsRead},
-        {"game6-8", "G6woord3.dat", kAsRead},
-        {"game6-9", "G6woord4.dat", kAsRead},
-        {"game6-10", "G6woord5.dat", kAsRead},
-        {"game6-11", "G6woord6.dat", kAsRead},
-        {"game6-12", "G6woord7.dat", kAsRead},
+        // Game 6 draws among the words it read: a length with fewer good words keeps a
+        // shorter list rather than padding; the count the game reads is the most.
+        {"game6-6", "G6woord1.dat", 100},
+        {"game6-7", "G6woord2.dat", 100},
+        {"game6-8", "G6woord3.dat", 100},
+        {"game6-9", "G6woord4.dat", 100},
+        {"game6-10", "G6woord5.dat", 50},
+        {"game6-11", "G6woord6.dat", 50},
+        {"game6-12", "G6woord7.dat", 50},
         {"game7-level1", "G7woord1.dat", 300},
         {"game7-level2", "G7woord2.dat", 300},
         {"game7-level3", "G7woord3.dat", 300},
@@ -56,10 +59,18 @@ WordListRules fromGameRules(const games::ListRules& game, const NamedRules& row)
     r.maxLetters = game.maxLetters;
     r.letters = game.letterCase == games::ListCase::Upper ? Letters::Upper : Letters::Lower;
     r.extraChars = game.extraChars;
-    return r;
+    return row.contentLimits ? withContentLimits(r) : r;
 }
 
 }  // namespace
+
+WordListRules withContentLimits(WordListRules rules) {
+    rules.maxFillerPercent = 20;
+    rules.oneNounOneForm = true;
+    rules.maxSameStart = 8;
+    rules.maxAlphabeticalRun = 20;
+    return rules;
+}
 
 std::optional<WordListRules> namedRules(const QString& name) {
     for (const auto& row : table()) {

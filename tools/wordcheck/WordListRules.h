@@ -25,7 +25,15 @@ struct WordListRules {
     Letters letters = Letters::Lower;
     // Characters allowed besides the letters a to z, such as "-'" or " ,.!?".
     QString extraChars;
+    // What a list of words (not of proverbs) must hold to, off by default; see WordListContent.h.
+    int maxFillerPercent = 100;
+    bool oneNounOneForm = false;
+    int maxSameStart = std::numeric_limits<int>::max();
+    int maxAlphabeticalRun = std::numeric_limits<int>::max();
 };
+
+// The content limits every list of single words holds to.
+WordListRules withContentLimits(WordListRules rules);
 
 // The rules of the word lists we ship, by name; std::nullopt for an unknown name.
 std::optional<WordListRules> namedRules(const QString& name);

@@ -112,6 +112,10 @@ int main(int argc, char* argv[]) {
          QString("Spelling dictionary, UTF-8, one word a line (default %1).")
              .arg(kDefaultDictionaryPath),
          "path", kDefaultDictionaryPath},
+        {"game-list",
+         "Another list of the same game: no noun may stand in two forms across them "
+         "(may be given more than once).",
+         "path"},
         {"banned",
          QString("Banned words, UTF-8, one word or pattern a line (default %1).")
              .arg(WORDCHECK_BANNED_PATH),
@@ -145,7 +149,17 @@ int main(int argc, char* argv[]) {
         complain(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
         return kExitSetup;
     }
-    const CheckResult result = checkWordList(file.readAll(), *rules, *dictionary, *banned);
+    QStringList gameWords;
+    for (const QString& other : parser.values("game-list")) {
+        QFile otherFile(other);
+        if (!otherFile.open(QIODevice::ReadOnly)) {
+            complain(QStringLiteral("cannot read %1: %2").arg(other, otherFile.errorString()));
+            return kExitSetup;
+        }
+        gameWords += entriesOf(otherFile.readAll(), *rules);
+    }
+    const CheckResult result =
+        checkWordList(file.readAll(), *rules, *dictionary, *banned, gameWords);
 
     QTextStream out(stdout);
     for (const Failure& failure : result.failures) {

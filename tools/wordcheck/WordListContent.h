@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "Failure.h"
+#include "SpellingDictionary.h"
+
+namespace wordcheck {
+
+// One entry of a list as the game reads it, with the line it stands on.
+struct ListEntry {
+    int line = 0;
+    QString text;
+};
+
+// What kind of filler form a word is, judged against the spelling dictionary: a plural, a
+// diminutive or a superlative of a word the dictionary knows. Empty for a base form.
+QString fillerKind(const QString& word, const SpellingDictionary& dictionary);
+
+// The forms a word may be the plural or diminutive of (konijnen: konijn; bomen: boom;
+// duiven: duif; kastje: kast). The word itself is not among them.
+QStringList baseCandidates(const QString& word);
+
+// Plurals, diminutives and superlatives together at most `maxPercent` of the list.
+void checkFillerShare(const QList<ListEntry>& entries, int maxPercent,
+                      const SpellingDictionary& dictionary, Failures* failures);
+
+// No noun in two forms (kikker and kikkers, konijn and konijntje) in the list, nor between the
+// list and the other lists of its game (`gameWords`). A verb beside its noun is another word.
+void checkOneForm(const QList<ListEntry>& entries, const QStringList& gameWords,
+                  const SpellingDictionary& dictionary, Failures* failures);
+
+// At most `maxSame` entries begin with the same four letters: no runs of built-up compounds.
+void checkSameStart(const QList<ListEntry>& entries, int maxSame, Failures* failures);
+
+// A list in no particular order holds no long alphabetical run, the mark of padding appended
+// from a word list. A list sorted as a whole is fine.
+void checkAlphabeticalRun(const QList<ListEntry>& entries, int maxRun, Failures* failures);
+
+}  // namespace wordcheck
