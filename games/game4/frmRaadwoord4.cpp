@@ -212,7 +212,7 @@ void frmRaadwoord4::Verwerk(int code) {
 }
 
 void frmRaadwoord4::SpeelGeluid(const QByteArray& geluid) {
-    games::repaintAndPlay(this, services_.sound, geluid, keys_);
+    games::repaintAndPlay(services_.sound, geluid, keys_);
 }
 
 void frmRaadwoord4::Controleren(int keyAscii) {
