@@ -108,10 +108,16 @@ void Frame::setColors(QColor back, QColor captionColor) {
     if (captionColor.isValid()) setForeground(this, captionColor);
 }
 
+void Frame::setBorderless(bool borderless) {
+    borderless_ = borderless;
+    update();
+}
+
 void Frame::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QColor back = backColor();
     p.fillRect(rect(), back);
+    if (borderless_) return;
     const QString caption = title();
     const QFontMetrics metrics(font());
     // The edge runs through the middle of the caption, as on a classic frame.

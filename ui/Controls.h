@@ -63,9 +63,15 @@ public:
     explicit Frame(QWidget* parent, const QString& caption = {}, QColor backColor = QColor());
     void setColors(QColor back, QColor captionColor = QColor());
     QColor backColor() const { return palette().color(QPalette::Window); }
+    // A frame without border is only a patch of its back colour that holds controls.
+    void setBorderless(bool borderless);
+    bool isBorderless() const { return borderless_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool borderless_ = false;
 };
 
 class CheckBox : public QCheckBox {

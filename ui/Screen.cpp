@@ -111,7 +111,24 @@ QMenuBar* Screen::menuBar() {
 QMenu* Screen::addMenu(const QString& title) {
     QMenu* menu = menuBar()->addMenu(title);
     scaleMenus();
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        if (focusWidget() != menuBar_) focusBeforeMenu_ = focusWidget();
+    });
+    // Checked once the menu is gone, when it is known whether another menu took its place.
+    connect(menu, &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, [this] { giveKeyboardBack(); }); });
     return menu;
+}
+
+void Screen::giveKeyboardBack() {
+    // A menu closed with Escape leaves the menu bar holding the keyboard, its title lit, so
+    // that the next key would go to the menu bar: letters lost, Space or Enter opening the
+    // menu again. The keyboard goes back to where it was before the menu opened.
+    if (!menuBar_ || QApplication::activePopupWidget() || !menuBar_->hasFocus()) return;
+    if (focusBeforeMenu_ && focusBeforeMenu_->isVisible() && focusBeforeMenu_->isEnabled())
+        focusBeforeMenu_->setFocus(Qt::OtherFocusReason);
+    else
+        menuBar_->clearFocus();
 }
 
 QAction* Screen::addMenuItem(QMenu* menu, const QString& caption, std::function<void()> onClick) {
@@ -208,7 +225,12 @@ bool Screen::eventFilter(QObject* watched, QEvent* e) {
         static_cast<QWidget*>(watched)->window() == this && !takesInput())
         return true;  // the screen has made way for another: a late click opens nothing
     if (e->type() == QEvent::Resize && watched == stage_) relayout();
-    if (e->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    // A new key is announced before it is pressed, and a key ends with its release: the next
+    // press is a new key, even if it is built where the last one was.
+    if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyRelease)
+        lastKey_ = nullptr;
+    if (e->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
         auto* key = static_cast<QKeyEvent*>(e);
         auto* w = static_cast<QWidget*>(watched);
         // A key travels up from the focused control to the window, one parent at a time; the
@@ -219,7 +241,7 @@ bool Screen::eventFilter(QObject* watched, QEvent* e) {
         lastKeyAt_ = w;
         // Alt with a key is a command for the menu bar, not a character typed.
         const bool typed = !key->text().isEmpty() && !(key->modifiers() & Qt::AltModifier);
-        if (w->window() == this && !travellingUp && typed) {
+        if (!travellingUp && typed) {
             const QByteArray latin = key->text().toLatin1();
             const int ascii = static_cast<unsigned char>(latin.isEmpty() ? 0 : latin.at(0));
             keyRepeats_ = key->isAutoRepeat();

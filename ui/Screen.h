@@ -76,6 +76,7 @@ private:
     void relayout();
     void scaleMenus();
     void comeBackFromMinimised();
+    void giveKeyboardBack();
 
     QWidget* stage_;
     QWidget* canvas_;
@@ -91,6 +92,7 @@ private:
     // The key on its way up from the focused control, and the control it last reached.
     const QKeyEvent* lastKey_ = nullptr;
     QPointer<QWidget> lastKeyAt_;
+    QPointer<QWidget> focusBeforeMenu_;  // where the keyboard goes back when a menu closes
     bool keyRepeats_ = false;
 };
 

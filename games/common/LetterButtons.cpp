@@ -30,6 +30,9 @@ LetterButtons makeLetterButtons(QWidget* parent, const std::function<QRect(int i
     LetterButtons buttons{};
     for (int i = 0; i < kLetterCount; ++i) {
         auto* button = new ui::CommandButton(parent, letterOf(i), colorOf(i));
+        // Meant for the mouse: a button with the focus would be pressed again by Space or
+        // Enter, and one that hides itself would hand the focus to its neighbour.
+        button->setFocusPolicy(Qt::NoFocus);
         ui::setTwips(button, placeOf(i));
         ui::setFont(button, font);
         QObject::connect(button, &QPushButton::clicked, button, [onClick, i] { onClick(i); });

@@ -1,22 +1,20 @@
 #include "games/common/SoundEffect.h"
 
-#include <QWidget>
-
 #include "games/common/KeyQueue.h"
 #include "media/SoundPlayer.h"
+#include "ui/PaintNow.h"
 
 namespace games {
 
-void repaintAndPlay(QWidget* screen, media::SoundPlayer& sound, const QByteArray& image) {
+void repaintAndPlay(media::SoundPlayer& sound, const QByteArray& image) {
     // update() would wait for the event loop, which the synchronous sound keeps blocked.
-    if (screen && screen->isVisible()) screen->repaint();
+    ui::paintPendingNow();
     sound.play(image);
 }
 
-void repaintAndPlay(QWidget* screen, media::SoundPlayer& sound, const QByteArray& image,
-                    KeyQueue& keys) {
+void repaintAndPlay(media::SoundPlayer& sound, const QByteArray& image, KeyQueue& keys) {
     const KeyQueue::Hold hold(keys);
-    repaintAndPlay(screen, sound, image);
+    repaintAndPlay(sound, image);
 }
 
 }  // namespace games

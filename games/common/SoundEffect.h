@@ -2,8 +2,6 @@
 
 #include <QByteArray>
 
-class QWidget;
-
 namespace media {
 class SoundPlayer;
 }
@@ -12,12 +10,11 @@ namespace games {
 
 class KeyQueue;
 
-// Paints the screen at once, so the player sees the finished word while the sound plays, then
-// plays the sound and returns when it has ended.
-void repaintAndPlay(QWidget* screen, media::SoundPlayer& sound, const QByteArray& image);
+// Paints every pending change at once, so the player sees the finished word while the sound
+// plays, then plays the sound and returns when it has ended.
+void repaintAndPlay(media::SoundPlayer& sound, const QByteArray& image);
 
 // The same, with the keys typed during the sound kept until it has ended.
-void repaintAndPlay(QWidget* screen, media::SoundPlayer& sound, const QByteArray& image,
-                    KeyQueue& keys);
+void repaintAndPlay(media::SoundPlayer& sound, const QByteArray& image, KeyQueue& keys);
 
 }  // namespace games

@@ -146,7 +146,7 @@ void frmRaadwoord1::cmdLetter_Click(int index) {
     if (gevonden > 0) {
         lblJuist->setCaption(lblJuist->caption() + QLatin1Char(' ') + letter);
         if (AantalGevonden == Woord.size()) {
-            games::repaintAndPlay(this, services_.sound, GeluidGoed);
+            games::repaintAndPlay(services_.sound, GeluidGoed);
             services_.dialogs.msgBox(QStringLiteral("Proficiat ! Je hebt het woord geraden !"));
             ++Geraden;
             lblScore->setCaption(QString::number(Geraden));
@@ -172,7 +172,7 @@ void frmRaadwoord1::TekenFiguur() {
     for (QWidget* part : figuur[Fouten - 1]) part->show();
     if (Fouten < kKansen) return;
 
-    games::repaintAndPlay(this, services_.sound, GeluidFout);
+    games::repaintAndPlay(services_.sound, GeluidFout);
     services_.dialogs.msgBox(
         QStringLiteral("Helaas ! Je hebt het juiste woord niet gevonden ! Het woord was ' ") +
         Woord + QStringLiteral(" '."));
@@ -189,7 +189,7 @@ void frmRaadwoord1::tmrTijd_Timer() {
     const Speelklok::Tick tick = klok_.tick();
     if (tick.warning) {
         waarschuwingOpen_ = true;
-        games::repaintAndPlay(this, services_.sound, GeluidAlarm);
+        games::repaintAndPlay(services_.sound, GeluidAlarm);
         services_.dialogs.msgBox(
             QStringLiteral("Je bent al meerdere uren bezig ! Zou je niet beter afsluiten ?"));
         klok_.warningClosed();

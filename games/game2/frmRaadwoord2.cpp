@@ -179,7 +179,7 @@ void frmRaadwoord2::ControleerLetter() {
     lblWoord->setCaption(Masker);
 
     if (lblWoord->caption() == Woord) {
-        games::repaintAndPlay(this, services_.sound, GeluidToon);
+        games::repaintAndPlay(services_.sound, GeluidToon);
         services_.dialogs.msgBox(QStringLiteral("Proficiat ! Je hebt het woord geraden !"));
         lblCategorie1->setCaption(QStringLiteral("Prima ! Het woord was inderdaad "));
         VerbergLetters();
@@ -197,7 +197,7 @@ void frmRaadwoord2::ControleerLetter() {
     }
 
     if (kansen() > 0 && fouten() == kansen()) {
-        games::repaintAndPlay(this, services_.sound, GeluidUhoh);
+        games::repaintAndPlay(services_.sound, GeluidUhoh);
         services_.dialogs.msgBox(
             QStringLiteral("Helaas ! Je hebt het juiste woord niet gevonden !"));
         lblCategorie1->setCaption(QStringLiteral("Het woord dat je zocht was "));

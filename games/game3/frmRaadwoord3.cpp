@@ -282,7 +282,7 @@ void frmRaadwoord3::VerbergBallon() {
 }
 
 void frmRaadwoord3::Speel(const QByteArray& geluid) {
-    games::repaintAndPlay(this, services_.sound, geluid, toetsen_);
+    games::repaintAndPlay(services_.sound, geluid, toetsen_);
 }
 
 bool frmRaadwoord3::Form_KeyPress(int keyAscii) {

@@ -106,16 +106,16 @@ void frmRaadwoord3::maakWoordvak() {
     lblWoord2 = maakLabel(c, QStringLiteral("Zoek de letters en vorm een woord :"), {5400, 240},
                           kDonkerblauw, kArial18);
 
-    fraWoord = new ui::Frame(c);
-    fraWoord->setFlat(true);
-    fraWoord->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
+    // Only a holder for the boxes: it shows the screen's own colour.
+    fraWoord = new ui::Frame(c, QString(), c->palette().color(QPalette::Window));
+    fraWoord->setBorderless(true);
     ui::setTwips(fraWoord, 5520, 600, 6015, 735);
     for (int i = 0; i < kVakjes; ++i)
         lblLetterWoord[i] = maakVakje(fraWoord, QString(), QRect(120 + 480 * i, 120, 495, 495),
                                       kDonkerblauw, kVakjeLetter);
 
     lblKansen2 = maakLabel(c, QStringLiteral("Je hebt nog"), {5880, 1680}, kDonkerblauw, kArial18);
-    lblKansen = maakLabel(c, QString::number(kKansen), {8040, 1640}, kDonkerrood,
+    lblKansen = maakLabel(c, QString::number(kKansen), {8040, 1680}, kDonkerrood,
                           {QStringLiteral("Arial"), 20.25, true});
     lblKansen3 =
         maakLabel(c, QStringLiteral("kansen over !"), {8520, 1680}, kDonkerblauw, kArial18);
@@ -128,12 +128,9 @@ void frmRaadwoord3::maakWoordvak() {
     ui::setFont(lblWoordTonen, {QStringLiteral("Arial"), 24, true});
     ui::setTwips(lblWoordTonen, 5160, 3120, 6770, 600);
 
-    // Centred under the figure, wide enough for "gewonnen !" on one line.
-    lblResultaat = new ui::Label(c);
-    lblResultaat->setWordWrap(false);
-    lblResultaat->setCentered(true);
-    ui::setFont(lblResultaat, kVakjeLetter);
-    ui::setTwips(lblResultaat, 840, 3120, 3600, 540);
+    // Sized to its text from its left edge, so "gewonnen !" and "verloren !" stand under the
+    // figure.
+    lblResultaat = maakLabel(c, QString(), {1440, 3120}, kDonkerrood, kVakjeLetter);
 }
 
 void frmRaadwoord3::maakFiguur() {

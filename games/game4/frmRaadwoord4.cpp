@@ -22,10 +22,11 @@ const QColor kOnderWijzer(0xFF, 0xC0, 0xFF);  // the letter button under the poi
 // among the keys typed before it.
 constexpr int kKnopCode = 1000;
 
-// The flicker colours of "proficiat !" and "je hebt verloren !", n = 1 .. 6.
+// The flicker colours of "proficiat !" and "je hebt verloren !", n = 1 .. 6. The blue is a
+// light one: pure blue on black is too dark to read.
 const std::array<QColor, 6> kFlikkerKleuren{{
     {0xFF, 0x00, 0xFF},
-    {0x00, 0x00, 0xFF},
+    {0x70, 0x70, 0xFF},
     {0xFF, 0x00, 0x00},
     {0x00, 0xFF, 0x00},
     {0x00, 0xFF, 0xFF},
@@ -207,7 +208,7 @@ void frmRaadwoord4::Verwerk(int code) {
 }
 
 void frmRaadwoord4::SpeelGeluid(const QByteArray& geluid) {
-    games::repaintAndPlay(this, services_.sound, geluid, keys_);
+    games::repaintAndPlay(services_.sound, geluid, keys_);
 }
 
 void frmRaadwoord4::Controleren(int keyAscii) {
@@ -299,12 +300,18 @@ void frmRaadwoord4::ZwarteKnoppen() {
     }
 }
 
+// The first tick of an animation and every so many after it change what is shown.
+bool frmRaadwoord4::Wisseltik(int teller) {
+    return teller % kTikkenPerWissel == 0;
+}
+
 void frmRaadwoord4::tmrGewonnen_Timer() {
+    const bool wissel = Wisseltik(TellerGewonnen);
     ++TellerGewonnen;
     lblWoord->setCaption(QStringLiteral("proficiat !"));
     lblWoord->show();
     lblWoord2->hide();
-    KleurWoord();
+    if (wissel) KleurWoord();
     ZwarteKnoppen();
     if (TellerGewonnen > kFeestTikken) tmrGewonnen->setEnabled(false);
     lblNieuw->show();
@@ -313,13 +320,19 @@ void frmRaadwoord4::tmrGewonnen_Timer() {
 }
 
 void frmRaadwoord4::tmrVerloren_Timer() {
+    const bool wissel = Wisseltik(TellerVerloren);
     lblVerloren->setCaption(QStringLiteral("je hebt verloren !"));
-    KleurVerloren();
-    tmrVuur->setEnabled(true);
-    tmrVuur_Timer();
+    if (wissel) KleurVerloren();
+    // The fire starts with a step at once; then its own timer moves it.
+    if (!tmrVuur->isEnabled()) {
+        tmrVuur->setEnabled(true);
+        tmrVuur_Timer();
+    }
     ++TellerVerloren;
-    const int n = services_.random.pick(6) + 1;
-    picVerloren->setPicture(pic[n == 6 || n == 1 ? 4 : n - 2]->picture());
+    if (wissel) {
+        const int n = services_.random.pick(6) + 1;
+        picVerloren->setPicture(pic[n == 6 || n == 1 ? 4 : n - 2]->picture());
+    }
     lblNieuw->show();
     imgSchedel->show();
     if (TellerVerloren > kFeestTikken) {

@@ -29,7 +29,12 @@ class frmRaadwoord4 : public ui::Screen {
 public:
     static constexpr int kKansen = 6;
     static constexpr int kFeestTikken = 100;  // the animations stop after one tick more
-    static constexpr int kVuurLinks = 960;    // the middle flame jumps between these lefts
+    static constexpr int kFeestTikMs = 20;
+    // The animations change colour, picture or flame only this often: at most three changes
+    // a second, as faster flashing can set off seizures in photosensitive children.
+    static constexpr int kWisselMs = 400;
+    static constexpr int kTikkenPerWissel = kWisselMs / kFeestTikMs;
+    static constexpr int kVuurLinks = 960;  // the middle flame jumps between these lefts
     static constexpr int kVuurRechts = 2040;
 
     explicit frmRaadwoord4(const games::Services& services);
@@ -136,6 +141,7 @@ private:
     void Controleren(int keyAscii);
     void ToonSkelet();
     void HerstelKnopKleur();
+    static bool Wisseltik(int teller);
     void KleurWoord();
     void KleurVerloren();
     void ZwarteKnoppen();

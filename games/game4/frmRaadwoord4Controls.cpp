@@ -192,9 +192,9 @@ void frmRaadwoord4::maakOpening() {
 }
 
 void frmRaadwoord4::maakTimers() {
-    tmrGewonnen = new ui::Timer(this, 20, false, [this] { tmrGewonnen_Timer(); });
-    tmrVerloren = new ui::Timer(this, 20, false, [this] { tmrVerloren_Timer(); });
-    tmrVuur = new ui::Timer(this, 200, false, [this] { tmrVuur_Timer(); });
+    tmrGewonnen = new ui::Timer(this, kFeestTikMs, false, [this] { tmrGewonnen_Timer(); });
+    tmrVerloren = new ui::Timer(this, kFeestTikMs, false, [this] { tmrVerloren_Timer(); });
+    tmrVuur = new ui::Timer(this, kWisselMs, false, [this] { tmrVuur_Timer(); });
     tmrAnimGif = new ui::Timer(this, 0, false, [this] { tmrAnimGif_Timer(); });
     tmrAnimGif2 = new ui::Timer(this, 600, false, [this] { tmrAnimGif2_Timer(); });
 }

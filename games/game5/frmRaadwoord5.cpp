@@ -289,7 +289,7 @@ void frmRaadwoord5::Gevonden() {
     imgGeest->show();
     ToonVersiering();
     lblResultaat->setCaption(kProficiat);
-    games::repaintAndPlay(this, services_.sound, GeluidHallelujah);
+    games::repaintAndPlay(services_.sound, GeluidHallelujah);
     tmrFlash->setEnabled(true);
     tmrFlash_Timer();
 }
@@ -311,7 +311,7 @@ void frmRaadwoord5::Verloren() {
     ToonVersiering();
     ui::setTwips(imgLetters, 4680, 240, 7185, kBordEinde);
     imgGeest->show();
-    games::repaintAndPlay(this, services_.sound, GeluidSorry);
+    games::repaintAndPlay(services_.sound, GeluidSorry);
     services_.dialogs.msgBox(QStringLiteral("Het spreekwoord dat we zochten, was : \r\n\r\n' ") +
                                  Spreekwoord + QStringLiteral(" '"),
                              ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, kOepsTitel);

@@ -104,8 +104,7 @@ void frmRaadwoord5::maakEinde() {
     imgSchedel2 = ui::placedImage(c, {10200, 7320, 1335, 1155});
 
     fraVuur = new ui::Frame(c, QString(), kGrijs);
-    fraVuur->setFlat(true);
-    fraVuur->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
+    fraVuur->setBorderless(true);
     ui::setTwips(fraVuur, 2880, 4080, 1335, 1455);
     auto* vuur = new ui::Image(fraVuur, true);
     ui::setTwips(vuur, 0, 0, 1140, 1425);

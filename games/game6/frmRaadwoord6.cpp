@@ -205,7 +205,7 @@ void frmRaadwoord6::ControleerLetter() {
         letter->setEnabled(false);
         letter->hide();
     }
-    games::repaintAndPlay(this, services_.sound, GeluidFanfare);
+    games::repaintAndPlay(services_.sound, GeluidFanfare);
     ToonEinde();
     WoordGevonden();
 }
@@ -219,7 +219,7 @@ void frmRaadwoord6::ToonGalg() {
     lblKansen->setCaption(QString::number(getal(lblKansen) - 1));
     if (Fouten < kKansen) return;
 
-    games::repaintAndPlay(this, services_.sound, GeluidManwah);
+    games::repaintAndPlay(services_.sound, GeluidManwah);
     ToonEinde();
     VerbergScore();
     lblResultaat->setCaption(QStringLiteral("Sorry ! Je hebt het woord NIET gevonden !"));

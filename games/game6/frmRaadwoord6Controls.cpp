@@ -97,6 +97,7 @@ void frmRaadwoord6::maakLetters() {
 
 void frmRaadwoord6::maakGeesten() {
     fraGeesten = new ui::Frame(canvas(), QString(), kAchtergrond);
+    fraGeesten->setBorderless(true);
     ui::setTwips(fraGeesten, 8040, 7440, 3975, 975);
     Line3 = new ui::Line(fraGeesten, {3960, -120, 3960, 8400}, kRandKleur, 6);
     auto* eerste = ui::placedImage(fraGeesten, {0, 0, 1050, 945});

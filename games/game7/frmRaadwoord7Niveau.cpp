@@ -245,7 +245,7 @@ void frmRaadwoord7Niveau::ToonMannetje(int kansen) {
 }
 
 void frmRaadwoord7Niveau::Gewonnen() {
-    games::repaintAndPlay(this, services_.sound, GeluidYipee);
+    games::repaintAndPlay(services_.sound, GeluidYipee);
     VerbergStroppen();
     BlokkeerLetters();
     lblWoord->setCaption(QString());
@@ -260,7 +260,7 @@ void frmRaadwoord7Niveau::Gewonnen() {
 }
 
 void frmRaadwoord7Niveau::Verloren() {
-    games::repaintAndPlay(this, services_.sound, GeluidLach);
+    games::repaintAndPlay(services_.sound, GeluidLach);
     VerbergStroppen();
     BlokkeerLetters();
     ronde_.stop();

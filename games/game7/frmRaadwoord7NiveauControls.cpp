@@ -187,9 +187,7 @@ void frmRaadwoord7Niveau::maakKnoppen() {
     ui::setTwips(cmdKiezen, 1320, 6480, 675, 435);
     cmdKiezen->hide();
     fraKiezen = new ui::Frame(c, QString(), kAchtergrond);
-    fraKiezen->setFlat(true);
-    fraKiezen->setStyleSheet(QStringLiteral("QGroupBox { border: none; background-color: %1; }")
-                                 .arg(kAchtergrond.name()));
+    fraKiezen->setBorderless(true);
     ui::setTwips(fraKiezen, 1200, 6360, 855, 615);
 }
 

@@ -70,6 +70,7 @@ private slots:
     void withoutCloseBoxOnlyTheProgramCloses();
     void framesShowTheirExactColour_data();
     void framesShowTheirExactColour();
+    void borderlessFrameIsOnlyItsColour();
     void menuBarScalesWithTheCanvas();
     void menuBarIsReadableOnADarkScreen();
     void minimisedScreenComesBack();
@@ -220,6 +221,28 @@ void ScreenTest::framesShowTheirExactColour() {
         }
     }
     QApplication::setStyle(before);
+}
+
+// A frame without border shows no edge at all: every pixel is its colour. With a border, the
+// edge is drawn.
+void ScreenTest::borderlessFrameIsOnlyItsColour() {
+    fakes::FakeDialogs dialogs;
+    SampleScreen screen(dialogs);
+    const QColor back(0xFF, 0xE0, 0xC0);
+    auto* frame = new ui::Frame(screen.canvas(), QString(), back);
+    ui::setTwips(frame, 1200, 6360, 855, 615);
+    screen.showScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    const auto pixelsNotBack = [&] {
+        const QImage face = frame->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x) n += face.pixelColor(x, y) != back ? 1 : 0;
+        return n;
+    };
+    QVERIFY(pixelsNotBack() > 0);
+    frame->setBorderless(true);
+    QCOMPARE(pixelsNotBack(), 0);
 }
 
 // The menu bar is the way into and out of every game: it grows with the canvas.

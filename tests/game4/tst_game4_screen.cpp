@@ -194,12 +194,17 @@ void Game4ScreenTest::lostAnimationDancesOverTheFire() {
     auto& s = f.start();
     f.typeAll("bcdfgh");
     QVERIFY(!s.mnuStart->isEnabled());
-    // Each tick: a flicker colour, then a lost-round picture: 1 and 6 give pic6.
-    const QList<std::pair<double, int>> pictures{{0.0, 4},     {1.5 / 6, 0}, {2.5 / 6, 1},
-                                                 {3.5 / 6, 2}, {4.5 / 6, 3}, {5.5 / 6, 4}};
+    // The first tick, and every change of the animation after it: a flicker colour, then a
+    // lost-round picture: 1 and 6 give pic6. Between changes, the screen stays as it is.
+    constexpr int perChange = game4::frmRaadwoord4::kTikkenPerWissel;
+    const QList<std::pair<double, int>> pictures{
+        {0.0, 4}, {1.5 / 6, 0}, {2.5 / 6, 1}, {3.5 / 6, 2}, {4.5 / 6, 3}};
     for (auto [draw, picture] : pictures) {
         f.fx.random.draws = {0.0, draw};
         f.lostTicks(1);
+        QCOMPARE(s.picVerloren->picture(), s.pic[picture]->picture());
+        f.fx.random.draws = {5.5 / 6, 5.5 / 6};
+        f.lostTicks(perChange - 1);
         QCOMPARE(s.picVerloren->picture(), s.pic[picture]->picture());
     }
     QVERIFY(s.mnuStart->isEnabled());
@@ -207,7 +212,7 @@ void Game4ScreenTest::lostAnimationDancesOverTheFire() {
     QVERIFY(!s.lblNieuw->isHidden());
     QVERIFY(!s.imgSchedel->isHidden());
     QVERIFY(s.tmrVuur->isEnabled());
-    QCOMPARE(s.tmrVuur->interval(), 200);
+    QCOMPARE(s.tmrVuur->interval(), game4::frmRaadwoord4::kWisselMs);
 
     // The middle flame jumps to and fro over the other two.
     const int left = ui::twips(s.picVuur2).left();
@@ -216,7 +221,6 @@ void Game4ScreenTest::lostAnimationDancesOverTheFire() {
     s.tmrVuur_Timer();
     QCOMPARE(ui::twips(s.picVuur2).left(), left);
 
-    f.lostTicks(100 - int(pictures.size()));
     QVERIFY(s.tmrVerloren->isEnabled());
     f.lostTicks(1);
     QVERIFY(!s.tmrVerloren->isEnabled());
@@ -253,7 +257,7 @@ void Game4ScreenTest::newWordDuringTheLostAnimationKeepsTheWord() {
 void Game4ScreenTest::flickerColours_data() {
     QTest::addColumn<double>("draw");
     QTest::addColumn<QColor>("colour");
-    const QList<QColor> colours{{0xFF, 0x00, 0xFF}, {0x00, 0x00, 0xFF}, {0xFF, 0x00, 0x00},
+    const QList<QColor> colours{{0xFF, 0x00, 0xFF}, {0x70, 0x70, 0xFF}, {0xFF, 0x00, 0x00},
                                 {0x00, 0xFF, 0x00}, {0x00, 0xFF, 0xFF}, {0xFF, 0xFF, 0x00}};
     for (int n = 1; n <= 6; ++n) QTest::addRow("n = %d", n) << (n - 0.5) / 6 << colours[n - 1];
 }
