@@ -15,11 +15,11 @@
 
 namespace {
 
-using Maker = std::function<std::unique_ptr<ui::Screen>(const app::Services&)>;
+using Maker = std::function<std::unique_ptr<ui::Screen>(const games::Services&)>;
 
 template <typename Scherm>
 Maker maker() {
-    return [](const app::Services& s) { return std::make_unique<Scherm>(s); };
+    return [](const games::Services& s) { return std::make_unique<Scherm>(s); };
 }
 
 // The buttons of a screen that the keyboard may reach: those the game reads keys through.
@@ -51,7 +51,7 @@ void MouseControlsFocusTest::buttonsTakeNoFocus_data() {
     QTest::newRow("game 6") << maker<game6::frmRaadwoord6>();
     QTest::newRow("game 7") << maker<game7::frmRaadwoord7>();
     QTest::newRow("game 7, a level") << Maker(
-        [](const app::Services& s) { return std::make_unique<game7::frmRaadwoord7Niveau>(s, 1); });
+        [](const games::Services& s) { return std::make_unique<game7::frmRaadwoord7Niveau>(s, 1); });
 }
 
 void MouseControlsFocusTest::buttonsTakeNoFocus() {

@@ -271,7 +271,8 @@ void ListRulesTest::savedListReadBackByItsGame() {
         } else if (game == "G5") {
             read = game5::leesSpreekwoorden(bytes);
         } else if (game == "G6") {
-            const auto woorden = game6::leesWoorden(bytes, rules.count);
+            const auto woorden = game6::leesWoorden(
+                bytes, game6::Niveau{rules.minLength, rules.file, rules.count});
             QVERIFY(std::holds_alternative<QStringList>(woorden));
             read = std::get<QStringList>(woorden);
         } else {
