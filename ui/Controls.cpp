@@ -57,8 +57,9 @@ void Label::fitText() {
     if (full <= 0) return;
     const int least =
         std::max(static_cast<int>(std::ceil(full * kLeastShrink)), std::min(full, kLeastPixels));
+    // A hidden label keeps its full letter: its size may change before it shows.
     QFont fitted = full_;
-    for (int pixels = full; pixels > least && !textFits(fitted); --pixels)
+    for (int pixels = full; isVisible() && pixels > least && !textFits(fitted); --pixels)
         fitted.setPixelSize(pixels - 1);
     if (fitted == font()) return;
     fitting_ = true;
@@ -75,6 +76,11 @@ void Label::changeEvent(QEvent* e) {
 
 void Label::resizeEvent(QResizeEvent* e) {
     QLabel::resizeEvent(e);
+    fitText();
+}
+
+void Label::showEvent(QShowEvent* e) {
+    QLabel::showEvent(e);
     fitText();
 }
 
