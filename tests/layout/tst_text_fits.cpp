@@ -333,6 +333,12 @@ void TextFitsTest::menuHelpsAndFarewell() {
     app::frmMenu& menu = d.shell.createMenu();
     menu.showScreen();
     fouten << toets(&menu, "menu");
+    // Each game's description, as the pointer over its button shows it.
+    for (int n = 1; n <= app::frmMenu::kGames; ++n) {
+        for (ui::Label* uitleg : menu.lblGalgje)
+            if (uitleg) uitleg->setVisible(uitleg == menu.lblGalgje[n]);
+        fouten << toets(&menu, QStringLiteral("menu, description of game %1").arg(n));
+    }
     for (int n = 1; n <= 7; ++n) {
         auto* help = static_cast<app::frmHelp*>(d.shell.openHelp(n));
         fouten << toets(help, QStringLiteral("help %1").arg(n));
