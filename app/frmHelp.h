@@ -20,9 +20,11 @@ public:
     // and the button stand inside it.
     static constexpr QRect kPapier{3480, 340, 5415, 7735};
     // A little further left and wider than the classic 3720 and 4935, so that help 2 and 7
-    // fit above their button with room between the sentences.
+    // fit above their button with room between the sentences; as much paper stays free on the
+    // right as on the left, clear of the sheet's wavy edge.
     static constexpr int kZinLeft = 3570;
-    static constexpr int kZinWidth = 5295;
+    static constexpr int kZinMarge = kZinLeft - kPapier.left();
+    static constexpr int kZinWidth = kPapier.left() + kPapier.width() - kZinMarge - kZinLeft;
 
     frmHelp(Shell& shell, int n);
 

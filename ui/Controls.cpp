@@ -40,6 +40,48 @@ void Label::setCaption(const QString& caption) {
     if (caption == text()) return;
     setText(caption);
     setTwips(this, twips(this));  // a self-sizing label follows its text
+    fitText();
+}
+
+bool Label::textFits(const QFont& font) const {
+    if (text().isEmpty()) return true;
+    const QRect room = contentsRect();
+    const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    return room.contains(QFontMetrics(font).boundingRect(room, flags, text()));
+}
+
+void Label::fitText() {
+    // A label that sizes itself to its text, or takes its letter from its frame, keeps it.
+    if (fitting_ || isAutoSize(this) || !hasOwnFont(this)) return;
+    const int full = full_.pixelSize();
+    if (full <= 0) return;
+    const int least =
+        std::max(static_cast<int>(std::ceil(full * kLeastShrink)), std::min(full, kLeastPixels));
+    // A hidden label keeps its full letter: its size may change before it shows.
+    QFont fitted = full_;
+    for (int pixels = full; isVisible() && pixels > least && !textFits(fitted); --pixels)
+        fitted.setPixelSize(pixels - 1);
+    if (fitted == font()) return;
+    fitting_ = true;
+    setFont(fitted);
+    fitting_ = false;
+}
+
+void Label::changeEvent(QEvent* e) {
+    QLabel::changeEvent(e);
+    if (e->type() != QEvent::FontChange || fitting_) return;
+    full_ = font();
+    fitText();
+}
+
+void Label::resizeEvent(QResizeEvent* e) {
+    QLabel::resizeEvent(e);
+    fitText();
+}
+
+void Label::showEvent(QShowEvent* e) {
+    QLabel::showEvent(e);
+    fitText();
 }
 
 void Label::setForeColor(QColor color) {

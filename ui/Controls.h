@@ -11,7 +11,9 @@
 
 namespace ui {
 
-// A label is transparent unless given a back colour, and wraps its words at its width.
+// A label is transparent unless given a back colour, and wraps its words at its width. A text a
+// little too wide or tall for it is written in a slightly smaller letter, never smaller than a
+// child reads with ease.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -24,14 +26,29 @@ public:
     void setBackColor(QColor color);  // makes the label opaque
     void setCentered(bool centered);
 
+    // Whether the text fits in the label at its own letter.
+    bool textFits() const { return textFits(font()); }
+
+    // How far a letter may shrink to fit: to four fifths of its size, and never below 14 pixels.
+    static constexpr double kLeastShrink = 0.8;
+    static constexpr int kLeastPixels = 14;
+
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    bool textFits(const QFont& font) const;
+    void fitText();
+
     QColor fore_;
+    QFont full_;  // the letter the label was given, before any fitting
+    bool fitting_ = false;
 };
 
 // A command button whose face can carry a colour.

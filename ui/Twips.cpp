@@ -140,6 +140,14 @@ void setFont(QWidget* w, const FontSpec& font) {
     applyGeometry(w, scale);
 }
 
+bool hasOwnFont(const QWidget* w) {
+    return w->property(kFontProperty).isValid();
+}
+
+bool isAutoSize(const QWidget* w) {
+    return w->property(kAutoSizeProperty).toBool();
+}
+
 void setAutoSize(QWidget* w, bool autoSize) {
     w->setProperty(kAutoSizeProperty, autoSize);
     if (auto* label = qobject_cast<QLabel*>(w)) label->setWordWrap(!autoSize);

@@ -29,9 +29,12 @@ QRect twips(const QWidget* w);
 int widthTwips(const QWidget* w);
 
 void setFont(QWidget* w, const FontSpec& font);
+// Whether the control was given a letter of its own with setFont.
+bool hasOwnFont(const QWidget* w);
 
 // A label that sizes itself to its text after every change of text or scale.
 void setAutoSize(QWidget* w, bool autoSize);
+bool isAutoSize(const QWidget* w);
 
 // Lays out one control (and its descendants) for the given canvas scale.
 void applyScale(QWidget* w, double scale);

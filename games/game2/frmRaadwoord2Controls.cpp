@@ -22,7 +22,9 @@ const QColor kBruin(0x80, 0x40, 0x00);
 const ui::FontSpec kKader{QStringLiteral("Arial"), 14.25, true};
 const ui::FontSpec kGroot{QStringLiteral("Arial"), 20.25, true};
 const ui::FontSpec kKop{QStringLiteral("Arial"), 14.25, true, false, true};
-const ui::FontSpec kHint{QStringLiteral("Arial"), 15.75, true};
+// The hint and the longest category ("sport en vrijetijdsbesteding") share one line, clear of
+// the flower column on the right.
+const ui::FontSpec kHint{QStringLiteral("Arial"), 14.25, true};
 
 ui::Frame* maakKader(QWidget* parent, const QString& caption, QRect plaats) {
     auto* kader = new ui::Frame(parent, caption, kAchtergrond);
@@ -133,10 +135,10 @@ void frmRaadwoord2::maakSpeelveld() {
         maakKader(c, QStringLiteral("Klik op de letters die je wenst :"), {6120, 4560, 4935, 1935});
     maakLetters();
 
-    lblCategorie1 = maakLabel(c, {240, 6600, 7215, 375}, kHint, kDonkerrood, QColor());
+    lblCategorie1 = maakLabel(c, {240, 6600, 6465, 375}, kHint, kDonkerrood, QColor());
     lblCategorie1->setWordWrap(false);
     lblCategorie1->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblCategorie2 = maakLabel(c, {7560, 6600, 4335, 375}, kHint, kDonkerblauw, QColor());
+    lblCategorie2 = maakLabel(c, {6780, 6600, 4200, 375}, kHint, kDonkerblauw, QColor());
     lblCategorie2->setWordWrap(false);
 
     static const QRect plantPlaatsen[] = {{0, 7560, 2325, 795},     {1800, 7440, 2565, 915},

@@ -103,15 +103,17 @@ void frmRaadwoord3::maakWoordvak() {
     Lijn6 = new ui::Line(c, {5160, 2400, 11880, 2400}, kMarineblauw, 10);
     Lijn7 = new ui::Line(c, {5160, 0, 11880, 0}, kMarineblauw, 8);
 
-    lblWoord2 = maakLabel(c, QStringLiteral("Zoek de letters en vorm een woord :"), {5400, 240},
+    // Clear of the frame's thick edges, above the word's boxes.
+    lblWoord2 = maakLabel(c, QStringLiteral("Zoek de letters en vorm een woord :"), {5460, 285},
                           kDonkerblauw, kArial18);
 
-    // Only a holder for the boxes: it shows the screen's own colour.
+    // Only a holder for the boxes: it shows the screen's own colour. Its top at the boxes' top,
+    // so that it lies clear of the line above.
     fraWoord = new ui::Frame(c, QString(), c->palette().color(QPalette::Window));
     fraWoord->setBorderless(true);
-    ui::setTwips(fraWoord, 5520, 600, 6015, 735);
+    ui::setTwips(fraWoord, 5520, 720, 6015, 615);
     for (int i = 0; i < kVakjes; ++i)
-        lblLetterWoord[i] = maakVakje(fraWoord, QString(), QRect(120 + 480 * i, 120, 495, 495),
+        lblLetterWoord[i] = maakVakje(fraWoord, QString(), QRect(120 + 480 * i, 0, 495, 495),
                                       kDonkerblauw, kVakjeLetter);
 
     lblKansen2 = maakLabel(c, QStringLiteral("Je hebt nog"), {5880, 1680}, kDonkerblauw, kArial18);
@@ -135,7 +137,8 @@ void frmRaadwoord3::maakWoordvak() {
 
 void frmRaadwoord3::maakFiguur() {
     QWidget* c = canvas();
-    Lijn1 = new ui::Line(c, {1080, 4200, 1080, 360}, kMarineblauw, 10);
+    // The post stands on the keyboard's top edge, clear of the line of help on it.
+    Lijn1 = new ui::Line(c, {1080, 3960, 1080, 360}, kMarineblauw, 10);
     Lijn2 = new ui::Line(c, {2880, 360, 1080, 360}, kMarineblauw, 10);
     Lijn3 = new ui::Line(c, {1080, 1320, 1680, 360}, kMarineblauw, 8);
     Lijn4 = new ui::Line(c, {2640, 360, 2640, 960}, kDonkerrood, 3);

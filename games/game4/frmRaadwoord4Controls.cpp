@@ -161,8 +161,9 @@ void frmRaadwoord4::maakRechterKant() {
     lblAntwoord = maakLosLabel(c, QString(), 8160, 6720, QColor(0x00, 0xFF, 0x00),
                                {QStringLiteral("Arial"), 21.75, true});
     lblAntwoord->setCentered(true);
+    // A size smaller than the lines above, so it stands clear of the skull and the box's edge.
     lblNieuw = maakLabel(c, QStringLiteral("kies in het Menu voor 'Nieuw woord' of 'Sluiten'"),
-                         {4560, 7680, 7245, 435}, kGeel);
+                         {4620, 7680, 7155, 435}, kGeel, {QStringLiteral("Arial"), 14.25, true});
     lblNieuw->setCentered(true);
     imgSchedel = maakBeeld(c, opgeslagen(QStringLiteral("imgSchedel")), {4080, 7560, 480, 480});
     imgSchedel->setToolTip(QStringLiteral(" Click here to open the Menu "));

@@ -72,9 +72,10 @@ void frmRaadwoord6::maakSpeelveld() {
     lblScore2 =
         maakLabel(c, QStringLiteral("je huidige score is"), {7080, 6600, 3255, 495}, kDonkerblauw);
     lblScore = maakLabel(c, QStringLiteral("0"), {10440, 6480, 1335, 495}, kRood, kGetal);
+    // A little higher than the score's pitch, so no letter reaches under the ghosts' frame.
     lblWoorden2 =
-        maakLabel(c, QStringLiteral("aantal woorden :"), {7440, 7080, 3015, 495}, kDonkerblauw);
-    lblWoorden = maakLabel(c, QStringLiteral("0"), {10440, 6960, 1335, 495}, kRood, kGetal);
+        maakLabel(c, QStringLiteral("aantal woorden :"), {7440, 7020, 3015, 420}, kDonkerblauw);
+    lblWoorden = maakLabel(c, QStringLiteral("0"), {10440, 6900, 1335, 495}, kRood, kGetal);
 
     Line1 = new ui::Line(c, {12000, 0, 12000, 8400}, kRandKleur, 6);
     Line2 = new ui::Line(c, {12000, 8400, 120, 8400}, kRandKleur, 6);

@@ -43,7 +43,8 @@ void frmScore1::maakTabel() {
 
     lblNaam2[5] = maakLabel(c, QStringLiteral("Naam :"), {3360, 600, 2400, 360}, kRood, kRij,
                             Qt::AlignHCenter);
-    lblNaam2[0] = maakLabel(c, QStringLiteral("Aantal woorden"), {5880, 360, 1440, 720}, kRood,
+    // Between the column's lines, clear of them.
+    lblNaam2[0] = maakLabel(c, QStringLiteral("Aantal woorden"), {6000, 360, 1200, 720}, kRood,
                             kKop, Qt::AlignHCenter);
     lblNaam2[1] = maakLabel(c, QStringLiteral("Aantal letters"), {7320, 360, 1200, 720}, kRood,
                             kKop, Qt::AlignHCenter);
@@ -55,14 +56,17 @@ void frmScore1::maakTabel() {
         const QColor kleur = i == 0 ? kBlauw : kMarine;
         lblRang[i] =
             maakLabel(c, QString::number(i + 1), {2280, top, 255, 375}, kleur, kRij, Qt::AlignLeft);
-        lblNaam[i] = maakLabel(c, QString(), {2880, top, 2850, 360}, kleur, kRij, Qt::AlignHCenter);
+        // A long name takes two lines of its row, across the whole column.
+        lblNaam[i] =
+            maakLabel(c, QString(), {2700, top - 120, 3120, 615}, kleur, kRij, Qt::AlignHCenter);
+        lblNaam[i]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         lblWoorden[i] =
             maakLabel(c, QStringLiteral("0"), {6240, top, 735, 375}, kleur, kRij, Qt::AlignHCenter);
         lblLetters[i] =
             maakLabel(c, QStringLiteral("0"), {7560, top, 735, 375}, kleur, kRij, Qt::AlignHCenter);
+        // Wide enough for five digits, clear of the line on its left.
         lblScore[i] =
-            maakLabel(c, QStringLiteral("0"), {8640, top, 615, 375}, kleur, kRij, Qt::AlignRight);
-        lblNaam[i]->setWordWrap(false);
+            maakLabel(c, QStringLiteral("0"), {8580, top, 960, 375}, kleur, kRij, Qt::AlignRight);
     }
 
     Line[0] = new ui::Line(c, {5880, 480, 5880, 4800}, kRood, 3);

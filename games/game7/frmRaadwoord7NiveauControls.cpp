@@ -123,9 +123,9 @@ void frmRaadwoord7Niveau::maakLabels() {
     lblKansen =
         maakVakLabel(c, QString(), {8040, 1220, 600, 540}, kDonkerrood, kGroot, Qt::AlignHCenter);
     lblKansen3 = maakLabel(c, QStringLiteral("kansen over !"), 8640, 1260, kDonkerblauw, kMidden);
-    lblAntwoord =
-        maakVakLabel(c, QStringLiteral("je hebt het woord gevonden !"),
-                     {kRechtsLinks, 1220, kRechtsBreed, 540}, kRood, kGroot, Qt::AlignRight);
+    lblAntwoord = maakVakLabel(c, QStringLiteral("je hebt het woord gevonden !"),
+                               {kRechtsLinks, 1220, kRechtsBreed - 240, 540}, kRood, kGroot,
+                               Qt::AlignRight);  // clear of the screen's edge
     lblTijd =
         maakVakLabel(c, QStringLiteral("je tijd is voorbij !"),
                      {kRechtsLinks, 1860, kRechtsBreed, 480}, kRood, kMidden, Qt::AlignHCenter);

@@ -59,8 +59,11 @@ void frmScore2::maakTabel() {
         const int boven = 1440 + 720 * i;
         const QColor kleur = i == 0 ? kBlauw : kMarine;
         maakLabel(c, QString::number(i + 1), {2400, boven, 255, 375}, kleur, kop, Qt::AlignLeft);
-        // A row the file does not fill shows no name and 0 in its number columns.
-        lblNaam[i] = maakLabel(c, QString(), {3000, boven, 2850, 360}, kleur, kop);
+        // A long name takes two lines of its row, across the whole column; a row the file does
+        // not fill shows no name and 0 in its number columns.
+        lblNaam[i] = maakLabel(c, QString(), {2820, boven - 120, 3120, 615}, kleur, kop);
+        lblNaam[i]->setWordWrap(true);
+        lblNaam[i]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         lblScore[i] = maakLabel(c, QStringLiteral("0"), {6480, boven, 975, 375}, kleur, kop);
         lblWoorden[i] = maakLabel(c, QStringLiteral("0"), {8160, boven, 735, 375}, kleur, kop);
     }

@@ -64,6 +64,7 @@ class ScreenTest : public QObject {
 private slots:
     void clickShowsCaptionAndScriptedBox();
     void scalesEvenlyAndReportsTwipsPerPixel();
+    void labelsShrinkALittleToFit();
     void menuItemStartsTimer();
     void keysReachTheScreenAsCharacterCodes();
     void mouseMoveOverControlAndBackground();
@@ -108,6 +109,51 @@ void ScreenTest::scalesEvenlyAndReportsTwipsPerPixel() {
     QVERIFY(screen.canvas()->parentWidget()->rect().contains(canvas));
     QCOMPARE(screen.lijn->ends(), QLine(3000, 3000, 6000, 3000));
     QVERIFY(screen.lijn->width() >= qRound(3000 * scale / 15));
+}
+
+// A text a little too long is written smaller until it fits, never below four fifths of its size
+// or 14 pixels; a shorter text or a larger window gives the letter back.
+void ScreenTest::labelsShrinkALittleToFit() {
+    fakes::FakeDialogs dialogs;
+    SampleScreen screen(dialogs);
+    screen.showScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    ui::Label* label = screen.lblUitleg;
+    label->setWordWrap(false);
+    ui::setFont(label, {QStringLiteral("Arial"), 12, true});
+    const int full = label->font().pixelSize();
+    QVERIFY(full >= 16);
+
+    const QString zin = QStringLiteral("Het woord dat je zoekt behoort tot");
+    const int nodig = QFontMetrics(label->font()).horizontalAdvance(zin);
+    const double tpp = screen.twipsPerPixel();
+    // A little too narrow: the letter shrinks, and the whole text shows.
+    ui::setTwips(label, 1200, 2400, int(nodig * 0.9 * tpp), 600);
+    label->setCaption(zin);
+    QVERIFY(label->font().pixelSize() < full);
+    QVERIFY(label->font().pixelSize() >= full * 4 / 5);
+    QVERIFY(label->textFits());
+    QCOMPARE(label->font().family(), QStringLiteral("Arial"));
+    QVERIFY(label->font().bold());
+
+    // Far too narrow: it stops at four fifths and the text stays too long.
+    ui::setTwips(label, 1200, 2400, int(nodig * 0.5 * tpp), 600);
+    QCOMPARE(label->font().pixelSize(),
+             std::max(int(std::ceil(full * 0.8)), std::min(full, ui::Label::kLeastPixels)));
+    QVERIFY(!label->textFits());
+
+    // A short text is written at full size again.
+    label->setCaption(QStringLiteral("kort"));
+    QCOMPARE(label->font().pixelSize(), full);
+
+    // A larger window scales the letter, and the fitting starts afresh from there.
+    label->setCaption(zin);
+    ui::setTwips(label, 1200, 2400, int(nodig * 1.1 * tpp), 600);
+    QCOMPARE(label->font().pixelSize(), full);
+    screen.resize(1600, 1200);
+    QTRY_COMPARE(screen.width(), 1600);
+    QTRY_COMPARE(label->font().pixelSize(), qRound(12 * 20 * screen.scale() / 15));
+    QVERIFY(label->textFits());
 }
 
 void ScreenTest::menuItemStartsTimer() {
