@@ -46,7 +46,6 @@ ListRules game3() {
     r.rule = QStringLiteral(
         "Spel 3: woorden van 6 tot 12 letters in hoofdletters A tot Z, hoogstens 12 tekens; een "
         "spatie tussen twee woorden mag; het spel leest er hoogstens 500.");
-    r.minLength = 6;
     r.maxLength = 12;
     r.minLetters = 6;
     r.maxLetters = 12;
@@ -238,14 +237,18 @@ QList<WordProblem> checkEntry(const QString& entry, const ListRules& rules,
     else if (length < rules.minLength || length > rules.maxLength)
         error(lengthReason(rules, length));
     const int letters = letterCount(entry);
-    if (letters < rules.minLetters) {
+    if (!rules.quotesAllowed && (letters < rules.minLetters || letters > rules.maxLetters)) {
+        error(QStringLiteral("%1 tot %2 letters nodig (dit woord heeft er %3)")
+                  .arg(rules.minLetters)
+                  .arg(rules.maxLetters)
+                  .arg(letters));
+    } else if (letters < rules.minLetters) {
         error(rules.minLetters > 1
                   ? QStringLiteral("meer dan %1 letters nodig (dit spreekwoord heeft er %2)")
                         .arg(rules.minLetters - 1)
                         .arg(letters)
                   : QStringLiteral("geen letter om te raden"));
-    }
-    if (letters > rules.maxLetters) {
+    } else if (letters > rules.maxLetters) {
         error(QStringLiteral("hoogstens %1 letters (dit spreekwoord heeft er %2)")
                   .arg(rules.maxLetters)
                   .arg(letters));

@@ -83,9 +83,9 @@ void EditorWindowTest::typedLinesCheckedAndGoodOnesSaved() {
 void EditorWindowTest::caseAndQuotesAsTheGameReads() {
     EditorFixture f;
     QVERIFY(f.window->KiesLijst("G3woord1.dat"));
-    f.type("ijs en zon\naap");
+    f.type("ijs en zon\nolifant");
     QTest::mouseClick(f.window->cmdBewaren, Qt::LeftButton);
-    QCOMPARE(fileBytes(f.ownList("G3woord1.dat")), QByteArray("IJS EN ZON\r\nAAP\r\n"));
+    QCOMPARE(fileBytes(f.ownList("G3woord1.dat")), QByteArray("IJS EN ZON\r\nOLIFANT\r\n"));
 
     QVERIFY(f.window->KiesLijst("G5woord1.dat"));
     f.type("Oost west, thuis best\n");

@@ -1,6 +1,7 @@
 // The one table of word-list rules: the reasons a parent reads, and every list the editor saves
 // read back by the game that plays it.
 
+#include <algorithm>
 #include <QtTest>
 
 #include "Fakes.h"
@@ -101,12 +102,12 @@ void ListRulesTest::reasons_data() {
                                  << "te lang voor het bord";
     QTest::newRow("game 3 one letter") << "G3woord1.dat"
                                        << "A"
-                                       << "2 tot 12 tekens nodig (dit woord heeft er 1)";
+                                       << "6 tot 12 letters nodig (dit woord heeft er 1)";
     QTest::newRow("game 3 two blanks") << "G3woord1.dat"
                                        << "IJS  ZON"
                                        << "twee spaties na elkaar";
     QTest::newRow("game 3 lower case") << "G3woord1.dat"
-                                       << "ijs"
+                                       << "ijsbeer"
                                        << "alleen hoofdletters A tot Z en spaties";
     QTest::newRow("game 5 comma") << "G5woord1.dat"
                                   << "wie niet waagt, wie niet wint"
@@ -185,7 +186,7 @@ void ListRulesTest::fileCheckGivesLineNumbers_data() {
     QTest::newRow("game 5 quoted comma, no last line end")
         << "G5woord1.dat" << QByteArray("\"oost west, thuis best\"\r\nOost West") << QStringList{};
     QTest::newRow("game 3 raises lower case, LF only")
-        << "G3woord1.dat" << QByteArray("aap\nnoot\n") << QStringList{};
+        << "G3woord1.dat" << QByteArray("olifant\nnijlpaard\n") << QStringList{};
     QTest::newRow("game 7 skips blank lines, Windows-1252")
         << "G7woord1.dat" << QByteArray("aardbei\r\n\r\ncaf\xe9tje\r\n")
         << QStringList{"3: alleen letters a tot z"};
@@ -219,7 +220,7 @@ QStringList samples(const ListRules& rules) {
     const int count = rules.count > 0 && rules.file.startsWith("G6") ? rules.count : 3;
     QStringList entries;
     for (int i = 0; i < count; ++i) {
-        const int length = i % 2 ? rules.maxLength : rules.minLength;
+        const int length = i % 2 ? rules.maxLength : std::max(rules.minLength, rules.minLetters);
         QString word;
         for (int k = 0, n = i; k < length; ++k, n /= 26) word += QChar('a' + n % 26);
         entries << (rules.letterCase == games::ListCase::Upper ? word.toUpper() : word);
