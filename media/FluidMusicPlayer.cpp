@@ -30,6 +30,8 @@ void silenceLibraries() {
 }
 
 constexpr std::array kDeviceDrivers{"pulseaudio", "alsa"};
+constexpr int kPeriodFrames = 1024;
+constexpr int kPeriods = 2;
 
 // Whether FluidSynth's player can load the tune: it is tried on a throw-away synthesiser,
 // so a broken file never shows as playing, not even for a moment.
@@ -164,6 +166,9 @@ private:
         settings_ = new_fluid_settings();
         if (!settings_) return false;
         fluid_settings_setnum(settings_, "synth.gain", kMusicGain);
+        // Only the instruments a tune chooses are read from the soundfont, when it chooses
+        // them: our tunes use a handful of its 128, and the rest would take 5 MB.
+        fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
         synth_ = new_fluid_synth(settings_);
         return synth_ != nullptr;
     }
@@ -173,6 +178,13 @@ private:
     }
 
     void openDevice() {
+        // FluidSynth's default of 16 periods of 64 frames wakes its thread and the sound
+        // server's 700 times a second: a sixth of a core on a desktop with a sound server, for
+        // a latency no background tune needs. Two periods of 1024 frames (23 ms each) cost a
+        // tenth of that, and starting, stopping and switching tunes still take effect within
+        // about 50 ms. Larger periods saved little more and came near 100 ms.
+        fluid_settings_setint(settings_, "audio.period-size", kPeriodFrames);
+        fluid_settings_setint(settings_, "audio.periods", kPeriods);
         for (const char* name : kDeviceDrivers) {
             fluid_settings_setstr(settings_, "audio.driver", name);
             driver_ = new_fluid_audio_driver2(settings_, &Engine::renderToDevice, this);
