@@ -30,7 +30,7 @@ void silenceLibraries() {
 }
 
 constexpr std::array kDeviceDrivers{"pulseaudio", "alsa"};
-constexpr int kPeriodFrames = 1024;
+constexpr int kPeriodFrames = 1536;
 constexpr int kPeriods = 2;
 
 // Whether FluidSynth's player can load the tune: it is tried on a throw-away synthesiser,
@@ -179,10 +179,11 @@ private:
 
     void openDevice() {
         // FluidSynth's default of 16 periods of 64 frames wakes its thread and the sound
-        // server's 700 times a second: a sixth of a core on a desktop with a sound server, for
-        // a latency no background tune needs. Two periods of 1024 frames (23 ms each) cost a
-        // tenth of that, and starting, stopping and switching tunes still take effect within
-        // about 50 ms. Larger periods saved little more and came near 100 ms.
+        // server's client thread 700 times a second: 13-15 % of a core at the menu with a sound
+        // server, for a latency no background tune needs. What a period costs is its waking up,
+        // not its rendering (reverb and chorus made no measurable difference). Measured on a busy
+        // machine: 1024 frames took 3 %, 1536 about 2 %, 2048 not clearly less; a stop is heard
+        // 35-50 ms after it is asked for with 1536, 60-75 ms with 2048.
         fluid_settings_setint(settings_, "audio.period-size", kPeriodFrames);
         fluid_settings_setint(settings_, "audio.periods", kPeriods);
         for (const char* name : kDeviceDrivers) {
