@@ -66,6 +66,8 @@ listen_run() {  # onset of the key's effect and the stop of the music, from a ti
     (cd "$build/bin" && RAADWOORD_SELFTEST=1 RAADWOORD_SELFTEST_SOUND=1 timeout 60 \
         xvfb-run -a -s "-screen 0 1280x1024x24" "$program" >"$work/walk" 2>/dev/null) || true
     wait $rec || true
+    # A program from before this walk existed has nothing to listen to.
+    grep -q '^selftest: key at' "$work/walk" || return 0
     # A moment's place in the recording, by the tightest of the reads in the second before it.
     place() {
         awk -v e="$1" '$1 <= e * 1e6 && $1 >= e * 1e6 - 1e9 { b = $1 - $2 * 1e9 / 44100; if (!n++ || b < best) best = b }
