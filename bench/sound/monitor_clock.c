@@ -32,12 +32,12 @@ int main(int argc, char** argv) {
     const long total = (long)(atof(argv[3]) * kRate);
     FILE* out = fopen(argv[2], "wb");
     if (!out) return perror(argv[2]), 2;
-    const pa_sample_spec spec = {PA_SAMPLE_S16LE, kRate, kChannels};
+    const pa_sample_spec format = {PA_SAMPLE_S16LE, kRate, kChannels};
     const pa_buffer_attr attr = {(uint32_t)-1, (uint32_t)-1, (uint32_t)-1, (uint32_t)-1,
                                  kFragFrames * kFrameBytes};
     int err = 0;
     pa_simple* rec = pa_simple_new(NULL, "monitor_clock", PA_STREAM_RECORD, argv[1], "timed record",
-                                   &spec, NULL, &attr, &err);
+                                   &format, NULL, &attr, &err);
     if (!rec) {
         fprintf(stderr, "cannot record %s: %s\n", argv[1], pa_strerror(err));
         return 1;
