@@ -110,4 +110,4 @@ printf '| peak memory at the menu (MB) | %s | %s | ≤ 55 |\n' "$(median "$work/
 printf '| key → effect heard, device reopened (ms) | | %s | ≤ 60 |\n' "$(median "$work/listen" onset_ms)"
 printf '| "Muziek aan / uit" → music 20 dB down (ms) | | %s | ≤ 100 |\n' "$(median "$work/listen" stop_ms)"
 echo "($runs runs each way, medians; the effect as found in each recording:)"
-cat "$work/listen"
+cat "$work/listen" 2>/dev/null || echo "(none)"
