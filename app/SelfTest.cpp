@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMap>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
@@ -219,10 +222,100 @@ private:
     QMap<QString, Painted> painted_;
 };
 
+// RAADWOORD_SELFTEST_SOUND=1: a fixed walk for listening to the program from outside, by
+// recording the sound server's output. Each step is reported with the wall-clock time in ms
+// at which it was asked for: the menu with its tune, game 4 after enough silence for the
+// sound device to have been closed, a key there (its effect), the game's "Muziek aan / uit"
+// twice, and the farewell.
+class Listen : public QObject {
+public:
+    explicit Listen(Shell& shell) : QObject(qApp), shell_(shell) {
+        connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+        timer_.start(kPollMs);
+    }
+
+private:
+    static void at(const char* what) {
+        report(QStringLiteral("%1 at %2")
+                   .arg(QLatin1String(what))
+                   .arg(QDateTime::currentMSecsSinceEpoch()));
+    }
+
+    void tick() {
+        frmMenu* menu = shell_.menu();
+        if (!menu || !menu->isVisible() || shown_) return;
+        shown_ = true;
+        timer_.stop();
+        at("menu shown");
+        QTimer::singleShot(kMenuMs, this, [this] { openGame(); });
+    }
+
+    void openGame() {
+        frmMenu* menu = shell_.menu();
+        menu->chkHelp->setChecked(false);
+        menu->Command[kGame]->click();
+        game_ = visibleGame(menu);
+        if (!game_) {
+            report(QStringLiteral("no game"));
+            QCoreApplication::exit(1);
+            return;
+        }
+        at("game opened");
+        QTimer::singleShot(kSilenceMs, this, [this] { pressKey(); });
+    }
+
+    void pressKey() {
+        QWidget* target = game_->focusWidget() ? game_->focusWidget() : game_.data();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+        at("key");
+        QCoreApplication::sendEvent(target, &press);
+        QCoreApplication::sendEvent(target, &release);
+        QTimer::singleShot(kStepMs, this, [this] {
+            toggleMusic("music off", [this] { toggleMusic("music on", [this] { leave(); }); });
+        });
+    }
+
+    template <typename Next>
+    void toggleMusic(const char* what, Next next) {
+        QAction* item = game_ ? menuItem(game_, QStringLiteral("Muziek aan / uit")) : nullptr;
+        if (!item) {
+            report(QStringLiteral("no menu item: Muziek aan / uit"));
+            QCoreApplication::exit(1);
+            return;
+        }
+        at(what);
+        item->trigger();
+        QTimer::singleShot(kStepMs, this, next);
+    }
+
+    void leave() {
+        if (QAction* afsluiten = game_ ? menuItem(game_, QStringLiteral("Afsluiten")) : nullptr)
+            afsluiten->trigger();
+        at("leaving");
+        QTimer::singleShot(kPollMs, this, [this] {
+            if (frmMenu* menu = shell_.menu()) menu->cmdEinde->click();
+        });
+    }
+
+    static constexpr int kGame = 4;          // a key there plays a click at once
+    static constexpr int kMenuMs = 7000;     // time to hear the menu's tune
+    static constexpr int kSilenceMs = 5000;  // longer than the sound device stays open idle
+    static constexpr int kStepMs = 4000;
+    Shell& shell_;
+    QTimer timer_;
+    QPointer<ui::Screen> game_;
+    bool shown_ = false;
+};
+
 }  // namespace
 
 void startSelfTestIfAsked(Shell& shell) {
     if (qEnvironmentVariable("RAADWOORD_SELFTEST") != QLatin1String("1")) return;
+    if (qEnvironmentVariable("RAADWOORD_SELFTEST_SOUND") == QLatin1String("1")) {
+        new Listen(shell);
+        return;
+    }
     const int stay = qEnvironmentVariableIntValue("RAADWOORD_SELFTEST_STAY");
     if (stay >= 1 && stay <= frmMenu::kGames)
         new Stay(shell, stay);

@@ -30,6 +30,8 @@ void silenceLibraries() {
 }
 
 constexpr std::array kDeviceDrivers{"pulseaudio", "alsa"};
+constexpr int kPeriodFrames = 1536;
+constexpr int kPeriods = 2;
 
 // Whether FluidSynth's player can load the tune: it is tried on a throw-away synthesiser,
 // so a broken file never shows as playing, not even for a moment.
@@ -164,6 +166,9 @@ private:
         settings_ = new_fluid_settings();
         if (!settings_) return false;
         fluid_settings_setnum(settings_, "synth.gain", kMusicGain);
+        // Only the instruments a tune chooses are read from the soundfont, when it chooses
+        // them: our tunes use a handful of its 128, and the rest would take 5 MB.
+        fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
         synth_ = new_fluid_synth(settings_);
         return synth_ != nullptr;
     }
@@ -173,6 +178,14 @@ private:
     }
 
     void openDevice() {
+        // FluidSynth's default of 16 periods of 64 frames wakes its thread and the sound
+        // server's client thread 700 times a second: 13-15 % of a core at the menu with a sound
+        // server, for a latency no background tune needs. What a period costs is its waking up,
+        // not its rendering (reverb and chorus made no measurable difference). Measured on a busy
+        // machine: 1024 frames took 3 %, 1536 about 2 %, 2048 not clearly less; a stop is heard
+        // 35-50 ms after it is asked for with 1536, 60-75 ms with 2048.
+        fluid_settings_setint(settings_, "audio.period-size", kPeriodFrames);
+        fluid_settings_setint(settings_, "audio.periods", kPeriods);
         for (const char* name : kDeviceDrivers) {
             fluid_settings_setstr(settings_, "audio.driver", name);
             driver_ = new_fluid_audio_driver2(settings_, &Engine::renderToDevice, this);

@@ -9,7 +9,8 @@ packages=(
     libgif-dev
     fonts-liberation
     espeak-ng sox
-    xvfb xauth
+    xvfb xauth bc
+    pulseaudio pulseaudio-utils libpulse-dev
     openbox xdotool
     wdutch
     libbenchmark-dev

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Sound benchmark: what the music and the effects cost with a real sound server, side by side
+# with no sound device at all. Starts a private PulseAudio server with a null sink (as a desktop
+# would have one), runs the built program several times each way under Xvfb, and prints medians:
+# CPU at the menu with music, CPU in game 1 with music, memory at the menu, and, with the server,
+# how soon after the click a sound effect is heard (its device reopened after 3 s of silence),
+# and how soon "Muziek aan / uit" silences the music. Not a test.
+# Usage: bench/sound.sh [build folder] [runs]
+# Needs xvfb, pulseaudio, libpulse-dev (for the recorder it builds) and bc.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+build="$(cd "${1:-$here/../build}" && pwd)"
+runs="${2:-3}"
+program="$build/bin/raadwoord"
+check="$build/tests/sound_check"
+[ -x "$program" ] && [ -x "$check" ] || { echo "build raadwoord and sound_check first" >&2; exit 2; }
+recorder="$build/bench/monitor_clock"
+mkdir -p "$build/bench"
+gcc -O2 -o "$recorder" "$here/sound/monitor_clock.c" $(pkg-config --cflags --libs libpulse-simple)
+
+work="$(mktemp -d)"
+chmod 700 "$work"
+Xvfb :78 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+server=""
+trap 'kill $xvfb ${server:-} 2>/dev/null; rm -rf "$work"' EXIT
+export DISPLAY=:78 XDG_RUNTIME_DIR="$work" PULSE_RUNTIME_PATH="$work/pulse" HOME="$work"
+unset SDL_AUDIODRIVER PULSE_SINK
+# Without rewinds: a rewinding sink mixes some stretches twice, and its monitor then hands the
+# recorder more samples than time passed, which would blur where a moment falls.
+pulseaudio -n --daemonize=no --exit-idle-time=-1 \
+    -L "module-null-sink sink_name=speakers norewinds=1" -L module-native-protocol-unix >/dev/null 2>&1 &
+server=$!
+for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+pactl info >/dev/null 2>&1 || { echo "no PulseAudio server" >&2; exit 2; }
+sleep 1
+
+tick=$(getconf CLK_TCK)
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# No device: no server to reach, SDL's dummy driver; FluidSynth finds no ALSA card either.
+way_env() {
+    if [ "$1" = without ]; then echo "PULSE_SERVER=unix:/nonexistent SDL_AUDIODRIVER=dummy"; else echo "RAADWOORD_BENCH=1"; fi
+}
+
+menu_run() {  # way: one line "cpu=<%> mb=<peak MB>" at the menu, music on
+    (cd "$build/bin" && exec env $(way_env "$1") "$program" >/dev/null 2>&1) &
+    local pid=$!
+    sleep 8
+    local a
+    a=$(cpu_ticks $pid)
+    sleep 20
+    echo "cpu=$(echo "scale=2; 100 * ($(cpu_ticks $pid) - $a) / $tick / 20" | bc)" \
+        "mb=$(awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' /proc/$pid/status)" >>"$work/$1.menu"
+    kill $pid
+    wait $pid 2>/dev/null || true
+}
+game_run() {  # way: the program's own figure over 10 s in game 1, music on
+    (cd "$build/bin" && RAADWOORD_SELFTEST=1 RAADWOORD_SELFTEST_STAY=1 timeout 60 env $(way_env "$1") "$program" \
+        2>/dev/null | sed -n 's/^selftest: cpu over 10 s: \([0-9.]*\) %/game=\1/p' >>"$work/$1.game") || true
+}
+listen_run() {  # onset of the key's effect and the stop of the music, from a timed recording
+    "$recorder" speakers.monitor "$work/rec.raw" 40 >"$work/clock" &
+    local rec=$!
+    sleep 0.5
+    # A display of its own, as in the sound server test: on the shared one the key was lost.
+    (cd "$build/bin" && RAADWOORD_SELFTEST=1 RAADWOORD_SELFTEST_SOUND=1 timeout 60 \
+        xvfb-run -a -s "-screen 0 1280x1024x24" "$program" >"$work/walk" 2>/dev/null) || true
+    wait $rec || true
+    # A program from before this walk existed has nothing to listen to.
+    grep -q '^selftest: key at' "$work/walk" || return 0
+    # A moment's place in the recording, by the tightest of the reads in the second before it.
+    place() {
+        awk -v e="$1" '$1 <= e * 1e6 && $1 >= e * 1e6 - 1e9 { b = $1 - $2 * 1e9 / 44100; if (!n++ || b < best) best = b }
+            END { printf "%.4f", (e * 1e6 - best) / 1e9 }' "$work/clock"
+    }
+    local key off found start level
+    key=$(place "$(sed -n 's/^selftest: key at //p' "$work/walk")")
+    off=$(place "$(sed -n 's/^selftest: music off at //p' "$work/walk")")
+    found=$("$check" find "$work/rec.raw" "$build/bin/Geluid/cameraclick.wav" 0 999)
+    start=$(sed -n 's/start=\([0-9.]*\).*/\1/p' <<<"$found")
+    # The music counts as stopped at the first 5 ms that is 20 dB under the second before.
+    level=$("$check" rms "$work/rec.raw" "$(echo "$off - 1" | bc)" "$off" | cut -d= -f2)
+    local stop=-1 i at
+    for i in $(seq 0 60); do
+        at=$(echo "$off + $i * 0.005" | bc)
+        if [ "$(echo "$("$check" rms "$work/rec.raw" "$at" "$(echo "$at + 0.005" | bc)" | cut -d= -f2) < $level - 20" | bc)" -eq 1 ]; then
+            stop=$((i * 5))
+            break
+        fi
+    done
+    echo "onset_ms=$(echo "($start - $key) * 1000 / 1" | bc) stop_ms=$stop $found" >>"$work/listen"
+}
+
+for ((i = 0; i < runs; i++)); do
+    menu_run without
+    menu_run with
+    game_run without
+    game_run with
+    listen_run
+done
+
+median() {  # file, key
+    grep -o "$2=[0-9.-]*" "$1" 2>/dev/null | cut -d= -f2 | sort -n |
+        awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+printf '| figure | no sound device | PulseAudio (null sink) | goal |\n|---|---|---|---|\n'
+printf '| CPU at the menu, music on (%% of a core) | %s | %s | ≤ 3 |\n' "$(median "$work/without.menu" cpu)" "$(median "$work/with.menu" cpu)"
+printf '| CPU in game 1, music on (%% of a core) | %s | %s | ≤ 3 |\n' "$(median "$work/without.game" game)" "$(median "$work/with.game" game)"
+printf '| peak memory at the menu (MB) | %s | %s | ≤ 55 |\n' "$(median "$work/without.menu" mb)" "$(median "$work/with.menu" mb)"
+printf '| key → effect heard, device reopened (ms) | | %s | ≤ 60 |\n' "$(median "$work/listen" onset_ms)"
+printf '| "Muziek aan / uit" → music 20 dB down (ms) | | %s | ≤ 100 |\n' "$(median "$work/listen" stop_ms)"
+echo "($runs runs each way, medians; the effect as found in each recording:)"
+cat "$work/listen" 2>/dev/null || echo "(none)"

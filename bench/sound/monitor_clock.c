@@ -1,0 +1,58 @@
+/* Records a PulseAudio source (a sink's monitor) as 16-bit stereo at 44100 Hz into a raw file,
+ * and tells when its first sample was heard on the realtime clock, so that what the recording
+ * holds can be set against times a program reports. parecord cannot say that.
+ *
+ * Usage: monitor_clock SOURCE OUT.raw SECONDS
+ * Prints one line per read: <ns since the epoch> <frames read so far>.
+ * A read returns samples the server has already mixed, so each line bounds from above when the
+ * first sample was mixed: ns - frames / 44100 s. A null sink mixes ahead of its clock by as much
+ * as its clients allow, which changes as streams come and go; the tightest bound among the reads
+ * just before a moment therefore places that moment in the recording best.
+ */
+#include <pulse/error.h>
+#include <pulse/simple.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <time.h>
+
+enum { kRate = 44100, kChannels = 2, kFrameBytes = 4, kFragFrames = 220 /* 5 ms */ };
+
+static int64_t now_ns(void) {
+    struct timespec t;
+    clock_gettime(CLOCK_REALTIME, &t);
+    return (int64_t)t.tv_sec * 1000000000 + t.tv_nsec;
+}
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        fprintf(stderr, "usage: %s SOURCE OUT.raw SECONDS\n", argv[0]);
+        return 2;
+    }
+    const long total = (long)(atof(argv[3]) * kRate);
+    FILE* out = fopen(argv[2], "wb");
+    if (!out) return perror(argv[2]), 2;
+    const pa_sample_spec format = {PA_SAMPLE_S16LE, kRate, kChannels};
+    const pa_buffer_attr attr = {(uint32_t)-1, (uint32_t)-1, (uint32_t)-1, (uint32_t)-1,
+                                 kFragFrames * kFrameBytes};
+    int err = 0;
+    pa_simple* rec = pa_simple_new(NULL, "monitor_clock", PA_STREAM_RECORD, argv[1], "timed record",
+                                   &format, NULL, &attr, &err);
+    if (!rec) {
+        fprintf(stderr, "cannot record %s: %s\n", argv[1], pa_strerror(err));
+        return 1;
+    }
+    long frames = 0;
+    int16_t buf[kFragFrames * kChannels];
+    while (frames < total) {
+        if (pa_simple_read(rec, buf, sizeof buf, &err) < 0) break;
+        const int64_t t = now_ns();
+        frames += kFragFrames;
+        fwrite(buf, sizeof buf, 1, out);
+        printf("%lld %ld\n", (long long)t, frames);
+    }
+    pa_simple_free(rec);
+    fclose(out);
+    if (frames == 0) return 1;
+    return 0;
+}

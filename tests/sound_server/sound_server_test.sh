@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The real program heard through a real sound server. Starts a private PulseAudio server with a
+# null sink, records the sink's monitor with parecord while the program walks itself under a
+# virtual display (the menu with its tune, a key in game 4, the game's "Muziek aan / uit" twice),
+# then measures the recording: the tune at its level, the key's effect whole over the music, the
+# music silenced and resumed. Skipped (exit 77) only when no server can be started.
+# Usage: sound_server_test.sh PROGRAM SOUND_CHECK
+set -u
+program="$1"
+check="$2"
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+fail() {
+    echo "FAIL: $*"
+    failed=1
+}
+for tool in pulseaudio pactl parecord xvfb-run bc; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed"
+done
+
+work="$(mktemp -d)"
+chmod 700 "$work"
+pa="" rec=""
+cleanup() {
+    [ -n "$rec" ] && kill "$rec" 2>/dev/null
+    [ -n "$pa" ] && kill "$pa" 2>/dev/null && wait "$pa" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Everything of the server and its clients stays in the private folder: socket, cookie, state.
+export XDG_RUNTIME_DIR="$work" PULSE_RUNTIME_PATH="$work/pulse" HOME="$work"
+unset PULSE_SERVER PULSE_SINK SDL_AUDIODRIVER
+pulseaudio -n --daemonize=no --exit-idle-time=-1 \
+    -L "module-null-sink sink_name=speakers" -L module-native-protocol-unix >"$work/server.log" 2>&1 &
+pa=$!
+for _ in $(seq 100); do
+    pactl info >/dev/null 2>&1 && break
+    kill -0 "$pa" 2>/dev/null || break
+    sleep 0.1
+done
+if ! pactl info >/dev/null 2>&1; then
+    tail -5 "$work/server.log"
+    skip "no PulseAudio server could be started"
+fi
+
+# Recording time 0 is taken as the moment parecord starts. It connects later, by as much as
+# seconds on a busy machine; the key's effect, found in the recording, tells by how much.
+recording_start=$(date +%s%3N)
+parecord -d speakers.monitor --file-format=wav --latency-msec=50 "$work/rec.wav" &
+rec=$!
+# The program starts once the recording runs, so the menu's first seconds are in it.
+for _ in $(seq 100); do
+    [ "$(stat -c %s "$work/rec.wav" 2>/dev/null || echo 0)" -gt 20000 ] && break
+    sleep 0.1
+done
+(cd "$(dirname "$program")" && RAADWOORD_SELFTEST=1 RAADWOORD_SELFTEST_SOUND=1 timeout 120 \
+    xvfb-run -a -s "-screen 0 1280x800x24" "$program" >"$work/walk.log" 2>/dev/null)
+code=$?
+kill -INT "$rec"
+wait "$rec"
+rec=""
+cat "$work/walk.log"
+failed=0
+[ "$code" -eq 0 ] || fail "the program ended with exit code $code"
+
+at() {  # recording time in s of a step the program reported
+    local ms
+    ms=$(sed -n "s/^selftest: $1 at //p" "$work/walk.log")
+    [ -n "$ms" ] || { echo "no step '$1'" >&2; echo -1; return; }
+    echo "scale=3; ($ms - $recording_start) / 1000" | bc
+}
+level() {  # rms in dBFS of [from, to)
+    "$check" rms "$work/rec.wav" "$1" "$2" | sed -n 's/^rms=//p'
+}
+between() {  # value low high
+    [ -n "$1" ] && [ "$(echo "$1 >= $2 && $1 <= $3" | bc)" -eq 1 ]
+}
+menu=$(at "menu shown")
+key=$(at "key")
+off=$(at "music off")
+on=$(at "music on")
+between "$menu" 0 999 && between "$key" 0 999 && between "$off" 0 999 && between "$on" 0 999 ||
+    { fail "the walk did not report its steps"; exit 1; }
+
+# The key's effect (the only click in the walk), whole and at its own level.
+found=$("$check" find "$work/rec.wav" "$(dirname "$program")/Geluid/cameraclick.wav" 0 999)
+echo "the effect: $found (key at $key s by the clock)"
+start=$(sed -n 's/.*start=\([0-9.]*\).*/\1/p' <<<"$found")
+gain=$(sed -n 's/.*gain=\([0-9.]*\).*/\1/p' <<<"$found")
+parts=$(sed -n 's/.*parts=\([0-9]*\).*/\1/p' <<<"$found")
+heard=$(sed -n 's/.*heard=\([0-9]*\).*/\1/p' <<<"$found")
+between "$gain" 0.7 1.3 || { fail "the effect was not heard in full (gain ${gain:-none})"; exit 1; }
+[ -n "$parts" ] && [ "$parts" -gt 0 ] && [ "$heard" = "$parts" ] ||
+    fail "the effect was heard in ${heard:-no} of its ${parts:-0} parts"
+late=$(echo "$key - $start" | bc)
+between "$late" -0.5 5 || fail "the effect came $late s away from the key"
+shift_() { echo "$1 - $late" | bc; }
+menu=$(shift_ "$menu")
+off=$(shift_ "$off")
+on=$(shift_ "$on")
+key=$start
+
+# The menu's tune, at its level.
+tune=$(level "$(echo "$menu + 2" | bc)" "$(echo "$menu + 6.5" | bc)")
+echo "the menu's tune: $tune dBFS"
+between "$tune" -32 -18 || fail "the menu's tune is at $tune dBFS, not -32 to -18"
+
+# The music goes on over and after the effect.
+after=$(level "$(echo "$key + 0.8" | bc)" "$(echo "$key + 3" | bc)")
+echo "the music after the effect: $after dBFS"
+between "$after" -36 -12 || fail "the music did not go on after the effect ($after dBFS)"
+
+# "Muziek aan / uit": silence, then the tune again.
+silence=$(level "$(echo "$off + 0.5" | bc)" "$(echo "$on - 0.3" | bc)")
+echo "after the first \"Muziek aan / uit\": $silence dBFS"
+between "$silence" -200 -50 || fail "the music was not silenced ($silence dBFS)"
+again=$(level "$(echo "$on + 0.6" | bc)" "$(echo "$on + 3.5" | bc)")
+echo "after the second: $again dBFS"
+between "$again" -36 -12 || fail "the music did not come back ($again dBFS)"
+
+[ "$failed" -eq 0 ] && echo "sound server test passed"
+exit "$failed"
