@@ -52,10 +52,10 @@ struct Game6Fixture {
         fx.paths.writeProgramFile("Data/G6woord5.dat", wordList(kTien, 349));
         fx.paths.writeProgramFile("Geluid/fanfare.wav", kFanfare);
         fx.paths.writeProgramFile("Geluid/manwah.wav", kManwah);
+        // Ghosts of one colour, so that no change between frames is a flash the player slows.
         fx.paths.writeProgramFile(
             "Beeld2/spoken.gif",
-            tinygif::build(
-                {{.delayCs = 10}, {.delayCs = 20, .colour = 2}, {.delayCs = 30, .colour = 3}}));
+            tinygif::build({{.delayCs = 10}, {.delayCs = 20}, {.delayCs = 30}}));
         fx.menu.name = QStringLiteral("Nina");
         fx.sound.onPlay = [this](const QByteArray& image) {
             events << QStringLiteral("play ") + QString::fromLatin1(image);
