@@ -3,8 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <algorithm>
 
-#include "media/GifFrames.h"
+#include "media/AnimFrames.h"
 #include "ui/Dialogs.h"
 #include "ui/Screen.h"
 #include "ui/Timer.h"
@@ -15,6 +16,9 @@ namespace media {
 int TotaalFrames = 0;
 
 namespace {
+
+// Set on an element whose change to the next frame is a flash, so it is not shown too briefly.
+constexpr char kFlashProperty[] = "flitsGrens";
 
 void report(ui::Dialogs& dialogs, const QString& text) {
     dialogs.msgBox(text, ui::MsgButtons::Ok, ui::MsgIcon::Critical);
@@ -59,29 +63,46 @@ bool LaadAnimGif(const QString& Bestand, ui::ControlArray<ui::Image>& Beelden,
 
     QFile file(Bestand);
     if (!file.open(QIODevice::ReadOnly)) return failed(dialogs, kErrorFileAccess);
-    const QByteArray bytes = file.readAll();
+    // One byte more than allowed tells a file that is too large, without reading it all.
+    const QByteArray bytes = file.read(kLargestAnimationFile + 1);
     const bool readWhole = file.error() == QFileDevice::NoError;
     file.close();
     if (!readWhole) return failed(dialogs, kErrorFileAccess);
+    if (bytes.size() > kLargestAnimationFile) return failed(dialogs, kErrorOutOfMemory);
 
     const GifSplit split = splitGif(bytes);
     if (split.status == GifSplit::Status::NotGif) {
         report(dialogs, QStringLiteral("This file is not a *.gif file"));
         return false;
     }
+    if (split.status == GifSplit::Status::TooManyFrames || !framesCanFit(split))
+        return failed(dialogs, kErrorOutOfMemory);
+    qint64 bytesLeft = kFramesBudget;
     for (int k = 0; k < split.frames.size(); ++k) {
         const GifFrame& frame = split.frames[k];
-        const QImage picture = QImage::fromData(frame.gif, "GIF");
-        if (picture.isNull()) return failed(dialogs, kErrorInvalidPicture);
+        const DecodedFrame decoded = decodeFrame(split, k, bytesLeft);
+        if (decoded.status == DecodedFrame::Status::Unreadable)
+            return failed(dialogs, kErrorInvalidPicture);
+        if (decoded.status == DecodedFrame::Status::OverBudget)
+            return failed(dialogs, kErrorOutOfMemory);
+        bytesLeft -= decoded.picture.sizeInBytes();
         ui::Image* element = k == 0 ? Beelden[0] : addFrame(Beelden, k, frame);
         element->setTag(QString::number(frame.delayMs));
-        element->setPicture(picture);
+        element->setPicture(decoded.picture);
         ui::Screen::letEventsRun();
         // The screen may have been closed while events ran.
         if (!Beelden[0]) return false;
     }
     if (split.status == GifSplit::Status::BrokenFrame) return failed(dialogs, kErrorBadCall);
-    TotaalFrames = Beelden.ubound();
+    const int last = Beelden.ubound();
+    for (int k = 0; k <= last; ++k) {
+        ui::Image* shown = Beelden[k];
+        const ui::Image* next = Beelden[k == last ? 0 : k + 1];
+        if (shown && next)
+            shown->setProperty(kFlashProperty,
+                               last > 0 && flashesBetween(shown->picture(), next->picture()));
+    }
+    TotaalFrames = last;
     return true;
 }
 
@@ -89,7 +110,9 @@ int frameDelayMs(const ui::Image* element) {
     if (!element) return 0;
     bool ok = false;
     const int ms = element->tag().trimmed().toInt(&ok);
-    return ok ? ms : 0;
+    if (!ok) return 0;
+    const int shown = ms < kShortestDelayMs ? kStandInDelayMs : ms;
+    return element->property(kFlashProperty).toBool() ? std::max(shown, kFlashFrameMs) : shown;
 }
 
 void tmrAnimGif_Timer(ui::ControlArray<ui::Image>& Beelden, int& FrameNr, ui::Timer& timer) {

@@ -48,6 +48,7 @@ extern int TotaalFrames;
 
 // Run-time error numbers the load reports as "Error No. <n> when reading file".
 inline constexpr int kErrorBadCall = 5;           // a frame too short to hold its delay or position
+inline constexpr int kErrorOutOfMemory = 7;       // a file, frame count or frames beyond bounds
 inline constexpr int kErrorFileAccess = 75;       // the file cannot be read
 inline constexpr int kErrorInvalidPicture = 481;  // a frame the picture reader refuses
 
@@ -57,16 +58,27 @@ inline constexpr int kErrorInvalidPicture = 481;  // a frame the picture reader 
 // start hidden. Nothing is written to disk. Lets pending events run once per frame.
 // Shows its own message box and returns false when the file is missing, is no GIF, or cannot be
 // read; frames loaded before a failure stay, and TotaalFrames is set only after a full load.
+// A file larger than kLargestAnimationFile, of more than kMostFrames frames, or whose frames
+// would not fit kFramesBudget is refused as a whole before any frame is decoded, where that can
+// be told from the file's header; otherwise at the frame that would overrun the budget.
 bool LaadAnimGif(const QString& Bestand, ui::ControlArray<ui::Image>& Beelden,
                  ui::Dialogs& dialogs);
 
-// The delay in an element's tag, in ms; 0 when the element or a number is missing.
+// Delays under 20 ms (0 or 1 hundredth of a second) are shown for 100 ms, as web browsers show
+// them: a file with such delays means "no particular pace", and taken literally it would have
+// the screen redrawn as fast as it can.
+inline constexpr int kShortestDelayMs = 20;
+inline constexpr int kStandInDelayMs = 100;
+
+// How long an element is shown: the delay in its tag, in ms, with shorter delays than
+// kShortestDelayMs shown for kStandInDelayMs, and a frame whose change to the next is a flash
+// shown at least kFlashFrameMs (AnimFrames.h); 0 when the element or a number is missing.
 int frameDelayMs(const ui::Image* element);
 
 // One tick of a screen's frame-cycling timer: hides the frame shown, shows the next (after the
 // last, element 0 again, and the elements 1 and up hidden) and sets the timer's interval to that
-// frame's delay. A delay of 0 stops the timer, so the animation rests on that frame; a delay over
-// the timer's largest interval is shown for that largest interval.
+// frame's delay as frameDelayMs gives it; a delay over the timer's largest interval is shown for
+// that largest interval.
 void tmrAnimGif_Timer(ui::ControlArray<ui::Image>& Beelden, int& FrameNr, ui::Timer& timer);
 
 }  // namespace media

@@ -8,7 +8,8 @@
 #include "ui/Twips.h"
 
 // The program's own animations, shown the way the games show them: each frame in turn on a
-// frame of the game's colour. Set RAADWOORD_GRAB_DIR to keep a grab of every frame.
+// frame of the game's colour, kept as indices into its colours. Set RAADWOORD_GRAB_DIR to keep a
+// grab of every frame.
 class TestAnimations : public QObject {
     Q_OBJECT
 
@@ -17,17 +18,20 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QColor>("background");
         QTest::addColumn<QSize>("twips");
-        QTest::addColumn<int>("frames");
-        QTest::newRow("eyes") << "ogen.gif" << QColor(Qt::black) << QSize(1080, 555) << 9;
-        QTest::newRow("fire") << "vuur.gif" << QColor(0xC0, 0xC0, 0xC0) << QSize(1140, 1425) << 6;
+        QTest::addColumn<QList<int>>("delays");  // ms each frame is shown
+        QTest::newRow("eyes") << "ogen.gif" << QColor(Qt::black) << QSize(1080, 555)
+                              << QList<int>{900, 450, 450, 350, 450, 700, 60, 120, 60};
+        QTest::newRow("fire") << "vuur.gif" << QColor(0xC0, 0xC0, 0xC0) << QSize(1140, 1425)
+                              << QList<int>(6, 90);
         QTest::newRow("ghosts") << "spoken.gif" << QColor(0xFF, 0xE0, 0xC0) << QSize(1050, 945)
-                                << 8;
+                                << QList<int>(8, 120);
     }
     void cycleThroughTheirFrames() {
         QFETCH(QString, file);
         QFETCH(QColor, background);
         QFETCH(QSize, twips);
-        QFETCH(int, frames);
+        QFETCH(QList<int>, delays);
+        const int frames = delays.size();
         fakes::FakeDialogs dialogs;
         ui::Screen screen(QStringLiteral("animatie"), background);
         screen.setDesignSize(twips.width() + 240, twips.height() + 240);
@@ -45,12 +49,13 @@ private slots:
         QCOMPARE(media::TotaalFrames, frames - 1);
         // Drawn at twice the placed size, so they stay sharp on a large screen.
         QCOMPARE(imgAnimGif[0]->picture().size(), twips * 2 / 15);
+        QCOMPARE(imgAnimGif[0]->picture().format(), QImage::Format_Indexed8);
         QStringList seen;
         QImage previous;
         for (int step = 0; step < frames; ++step) {
             QCOMPARE(FrameNr, step);
-            const int delay = media::frameDelayMs(imgAnimGif[FrameNr]);
-            QVERIFY2(delay >= 20 && delay <= 2000, qPrintable(QString::number(delay)));
+            // Shown at their own pace: none is so fast or flashes so much that the player slows it.
+            QCOMPARE(media::frameDelayMs(imgAnimGif[FrameNr]), delays[step]);
             QImage grab = screen.grab().toImage();
             QVERIFY(grab != previous);  // every frame moves something
             previous = grab;

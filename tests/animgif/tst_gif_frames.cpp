@@ -100,11 +100,12 @@ private slots:
         const QByteArray bytes = threeFrames();
         const GifSplit split = media::splitGif(bytes);
         QCOMPARE(split.frames.size(), 3);
-        const QByteArray header = bytes.left(bytes.indexOf("\x21\xF9") + 1);
+        QCOMPARE(split.header, bytes.left(bytes.indexOf("\x21\xF9") + 1));
+        QCOMPARE(split.canvas(), QSize(4, 2));
         for (int k = 0; k < 3; ++k) {
-            const QByteArray& gif = split.frames[k].gif;
-            QVERIFY(gif.startsWith(header));
-            QCOMPARE(gif.indexOf("\x21\xF9", header.size()), -1);
+            const QByteArray gif = split.frameGif(k);
+            QVERIFY(gif.startsWith(split.header));
+            QCOMPARE(gif.indexOf("\x21\xF9", split.header.size()), -1);
             const QImage image = QImage::fromData(gif, "GIF");
             QVERIFY2(!image.isNull(), qPrintable(QString::number(k)));
             QCOMPARE(image.size(), QSize(4, 2));
@@ -112,8 +113,52 @@ private slots:
         }
         // One after another the frames' blocks are the rest of the file but its last two bytes.
         QByteArray joined;
-        for (const media::GifFrame& f : split.frames) joined += f.gif.mid(header.size());
-        QCOMPARE(joined, bytes.mid(header.size()).chopped(2));
+        for (const media::GifFrame& f : split.frames) joined += f.blocks;
+        QCOMPARE(joined, bytes.mid(split.header.size()).chopped(2));
+    }
+
+    // Splitting stops once a file holds more frames than asked for; what came before stays.
+    void boundsTheFrameCount_data() {
+        QTest::addColumn<int>("frames");
+        QTest::addColumn<int>("most");
+        QTest::addColumn<GifSplit::Status>("status");
+        QTest::addColumn<int>("kept");
+        using S = GifSplit::Status;
+        QTest::newRow("at the bound")
+            << media::kMostFrames << media::kMostFrames << S::Ok << media::kMostFrames;
+        QTest::newRow("one over") << media::kMostFrames + 1 << media::kMostFrames
+                                  << S::TooManyFrames << media::kMostFrames;
+        QTest::newRow("ten thousand")
+            << 10000 << media::kMostFrames << S::TooManyFrames << media::kMostFrames;
+        QTest::newRow("a bound of two") << 3 << 2 << S::TooManyFrames << 2;
+    }
+    void boundsTheFrameCount() {
+        QFETCH(int, frames);
+        QFETCH(int, most);
+        QFETCH(GifSplit::Status, status);
+        QFETCH(int, kept);
+        const GifSplit split =
+            most == media::kMostFrames
+                ? media::splitGif(
+                      tinygif::build(QList<Frame>(frames, Frame{.width = 1, .height = 1})))
+                : media::splitGif(tinygif::build(QList<Frame>(frames, Frame{})), most);
+        QCOMPARE(split.status, status);
+        QCOMPARE(split.frames.size(), kept);
+    }
+
+    void canvasComesFromTheHeader_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("canvas");
+        QTest::newRow("largest") << tinygif::build({{}}, 65535, 65535) << QSize(65535, 65535);
+        QTest::newRow("wide") << tinygif::build({{}}, 300, 2) << QSize(300, 2);
+        // A header too short to hold a screen descriptor tells nothing.
+        QTest::newRow("signature only")
+            << QByteArray("GIF89\x00\x21\xF9\x04\x00\x0A\x00\x00\x00\x3B", 14) << QSize(0, 0);
+    }
+    void canvasComesFromTheHeader() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, canvas);
+        QCOMPARE(media::splitGif(bytes).canvas(), canvas);
     }
 };
 

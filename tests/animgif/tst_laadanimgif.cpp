@@ -4,6 +4,7 @@
 
 #include "Fakes.h"
 #include "TinyGif.h"
+#include "media/AnimFrames.h"
 #include "media/AnimGif.h"
 #include "ui/Screen.h"
 #include "ui/Timer.h"
@@ -57,11 +58,18 @@ public:
     }
 };
 
-QByteArray gif(const QList<int>& delaysCs) {
+// Frames of red, blue and green in turn; or, for tests of timing alone, all red, so that no
+// change between them is a flash.
+QByteArray gif(const QList<int>& delaysCs, bool allRed = false) {
     QList<Frame> frames;
     for (int k = 0; k < delaysCs.size(); ++k)
-        frames.append({.delayCs = delaysCs[k], .colour = 1 + k % 3});
+        frames.append({.delayCs = delaysCs[k], .colour = allRed ? 1 : 1 + k % 3});
     return tinygif::build(frames);
+}
+
+// Frames of one pixel, the smallest an animation can be made of.
+QList<Frame> pixels(int count) {
+    return QList<Frame>(count, Frame{.width = 1, .height = 1});
 }
 
 // The second frame's control block is followed by a stray byte instead of its image.
@@ -161,6 +169,24 @@ private slots:
         QTest::newRow("second frame unreadable")
             << "vreemd.gif" << withoutSecondImage(gif({10, 20}))
             << "Error No. 481 when reading file" << QStringList{"100"};
+        // Files beyond the player's bounds are refused before any frame is decoded.
+        QTest::newRow("more frames than any animation needs")
+            << "veel.gif" << tinygif::build(pixels(media::kMostFrames + 1), 1, 1)
+            << "Error No. 7 when reading file" << QStringList{"250"};
+        QTest::newRow("ten thousand frames")
+            << "tienduizend.gif" << tinygif::build(pixels(10000), 1, 1)
+            << "Error No. 7 when reading file" << QStringList{"250"};
+        QTest::newRow("one frame's canvas larger than the budget")
+            << "groot.gif" << tinygif::build(pixels(1), 65535, 65535)
+            << "Error No. 7 when reading file" << QStringList{"250"};
+        // 2000 x 2000 fits once at four bytes a pixel, but nine frames of it do not at one.
+        QTest::newRow("frames together larger than the budget")
+            << "breed.gif" << tinygif::build(pixels(9), 2000, 2000)
+            << "Error No. 7 when reading file" << QStringList{"250"};
+        QTest::newRow("file larger than any animation")
+            << "zwaar.gif"
+            << tinygif::build(pixels(1)).leftJustified(media::kLargestAnimationFile + 1, '\0')
+            << "Error No. 7 when reading file" << QStringList{"250"};
     }
     void failures() {
         QFETCH(QString, name);
@@ -230,36 +256,102 @@ private slots:
         QCOMPARE(screen->shown(), QList<int>{0});
     }
 
-    // A frame with no delay stops the timer: the animation rests there.
-    void zeroDelayFreezesTheAnimation() {
-        QVERIFY(screen->laad(write("a.gif", gif({1, 0, 1})), fx->dialogs));
+    // Delays of 0 and 1 hundredth are shown for 100 ms, as browsers show them, rather than
+    // freezing the animation or redrawing it without pause; their tags keep the file's delay.
+    void veryShortDelaysShowForATenthOfASecond() {
+        QVERIFY(screen->laad(write("a.gif", gif({0, 1, 2, 0}, true)), fx->dialogs));
+        QCOMPARE(screen->tags(), (QStringList{"0", "10", "20", "0"}));
+        QCOMPARE(screen->tmrAnimGif->interval(), 100);
         screen->tmrAnimGif->setEnabled(true);
-        QTRY_COMPARE(screen->FrameNr, 1);
-        QVERIFY(!screen->tmrAnimGif->isRunning());
-        QCOMPARE(screen->shown(), QList<int>{1});
+        QTRY_VERIFY(screen->ticks.size() >= 4);
+        screen->tmrAnimGif->setEnabled(false);
+        const QList<QPair<int, int>> expected{{1, 100}, {2, 20}, {3, 100}, {0, 100}};
+        QCOMPARE(screen->ticks.mid(0, 4), expected);
+    }
+
+    // A change over much of the picture between bright and dark, or to and from saturated red,
+    // comes no more than six times a second: three flashes. Small or faint changes keep their
+    // pace.
+    void flashingChangesAreSlowed_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<int>>("intervals");  // after ticks 1, 2, 3
+        const auto frames = [](QList<int> colours, int width, int height) {
+            QList<Frame> list;
+            for (int colour : colours)
+                list.append({.delayCs = 5, .width = width, .height = height, .colour = colour});
+            return list;
+        };
+        QTest::newRow("white and blue")
+            << tinygif::build(frames({0, 2, 0, 2}, 4, 2)) << QList<int>{167, 167, 167};
+        QTest::newRow("red and green")
+            << tinygif::build(frames({1, 3, 1, 3}, 4, 2)) << QList<int>{167, 167, 167};
+        // Only the changes to and from white are flashes.
+        QTest::newRow("red, red, white")
+            << tinygif::build(frames({1, 1, 0}, 4, 2)) << QList<int>{167, 167, 50};
+        QTest::newRow("one small corner of the picture")
+            << tinygif::build(frames({0, 2, 0}, 2, 2), 16, 16) << QList<int>{50, 50, 50};
+    }
+    void flashingChangesAreSlowed() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<int>, intervals);
+        QVERIFY(screen->laad(write("a.gif", bytes), fx->dialogs));
+        QList<int> got;
+        for (int k = 0; k < intervals.size(); ++k) {
+            screen->tmrAnimGif_Timer();
+            got.append(screen->tmrAnimGif->interval());
+        }
+        QCOMPARE(got, intervals);
+    }
+
+    // A frame at the bound is still an animation: the player loads it and plays it as any other.
+    void playsAnAnimationAtTheBounds() {
+        const QByteArray bytes = tinygif::build(
+            QList<Frame>(media::kMostFrames, Frame{.delayCs = 4, .width = 1, .height = 1}), 1, 1);
+        QVERIFY(screen->laad(write("duizend.gif", bytes), fx->dialogs));
+        QVERIFY(fx->dialogs.boxes.isEmpty());
+        QCOMPARE(media::TotaalFrames, media::kMostFrames - 1);
+        for (int k = 0; k < media::kMostFrames; ++k) screen->tmrAnimGif_Timer();
+        QCOMPARE(screen->FrameNr, 0);
+        QCOMPARE(screen->tmrAnimGif->interval(), 40);
+    }
+
+    // Frames are kept as indices into their colours: a quarter of their decoded size.
+    void keepsFramesIndexed() {
+        QVERIFY(screen->laad(write("a.gif", gif({5, 6})), fx->dialogs));
+        screen->imgAnimGif.forEach([](int, const ui::Image* element) {
+            QCOMPARE(element->picture().format(), QImage::Format_Indexed8);
+        });
+    }
+
+    // What the header cannot tell is caught while decoding: a frame larger than what is left of
+    // the budget is refused.
+    void decodingKeepsToTheBytesLeft() {
+        const media::GifSplit split = media::splitGif(gif({5, 5}));
+        QCOMPARE(media::decodeFrame(split, 1, 8).status, media::DecodedFrame::Status::Ok);
+        QCOMPARE(media::decodeFrame(split, 1, 7).status, media::DecodedFrame::Status::OverBudget);
     }
 
     // The highest frame index belongs to the last load anywhere; frames this screen lacks end
     // its cycle rather than being shown.
     void missingFramesEndTheCycle() {
-        QVERIFY(screen->laad(write("a.gif", gif({1, 2})), fx->dialogs));
+        QVERIFY(screen->laad(write("a.gif", gif({1, 2}, true)), fx->dialogs));
         media::TotaalFrames = 5;
         screen->tmrAnimGif_Timer();
         screen->tmrAnimGif_Timer();
         QCOMPARE(screen->FrameNr, 0);
         QCOMPARE(screen->shown(), QList<int>{0});
-        QCOMPARE(screen->tmrAnimGif->interval(), 10);
+        QCOMPARE(screen->tmrAnimGif->interval(), 100);
     }
 
     // Running on its own, the timer shows the frames in file order, each for its own delay,
     // and starts again after the last.
     void timerCyclesByItself() {
-        QVERIFY(screen->laad(write("a.gif", gif({1, 2, 3})), fx->dialogs));
+        QVERIFY(screen->laad(write("a.gif", gif({1, 2, 3}, true)), fx->dialogs));
         screen->showScreen();
         screen->tmrAnimGif->setEnabled(true);
         QTRY_VERIFY(screen->ticks.size() >= 4);
         screen->tmrAnimGif->setEnabled(false);
-        const QList<QPair<int, int>> expected{{1, 20}, {2, 30}, {0, 10}, {1, 20}};
+        const QList<QPair<int, int>> expected{{1, 20}, {2, 30}, {0, 100}, {1, 20}};
         QCOMPARE(screen->ticks.mid(0, 4), expected);
     }
 };

@@ -1,7 +1,10 @@
-// Word lists and proverb lists: read as items, as lines, and drawn from.
+// Word lists and proverb lists: read as items, as lines, and drawn from; in memory, and from a
+// file through the path the games take, size limit included.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
+#include "FuzzFile.h"
 #include "games/common/WordDraw.h"
 #include "media/TextFile.h"
 #include "ui/Random.h"
@@ -19,10 +22,7 @@ private:
     double value_;
 };
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+void readAll(const QByteArray& bytes, double draw) {
     media::ItemReader items(bytes);
     for (int i = 0; !items.atEnd() && i < 100000; ++i) {
         if (i % 3 == 0)
@@ -32,7 +32,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     media::LineReader lines(bytes);
     while (!lines.atEnd()) lines.readLine();
-    FixedRandom random(size ? data[size - 1] / 256.0 : 0.0);
+    FixedRandom random(draw);
     games::drawWord(bytes, random);
+}
+
+// A file is read whole up to the limit and refused beyond it, by every way of opening it.
+void readFromFile(const QByteArray& input) {
+    const QString path = fuzzfile::write(input, media::kLargestTextFile, true);
+    const qint64 size = fuzzfile::size(path);
+    const bool fits = size <= media::kLargestTextFile;
+    const auto bytes = media::readFileBytes(path);
+    if (bytes.has_value() != fits) std::abort();
+    if (bytes && bytes->size() != size) std::abort();
+    // A file padded to the limit is read once only: 16 MB at every run would stall the fuzzer,
+    // and the readers below open it by the same function.
+    if (size > input.size()) return;
+    if (!media::ItemReader::open(path) || !media::LineReader::open(path)) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    readAll(bytes, size ? data[size - 1] / 256.0 : 0.0);
+    readFromFile(bytes);
     return 0;
 }

@@ -32,9 +32,10 @@ inline double drawFor(int item) {
     return (item - 0.5) / 135.0;
 }
 
-// A fire of three frames, shown 100, 200 and 300 ms.
+// A fire of three frames, shown 100, 200 and 300 ms; all of one colour, so that no change
+// between them is a flash, which the player would show for longer.
 inline QByteArray fire() {
-    return tinygif::build({{.delayCs = 10}, {.delayCs = 20, .colour = 2}, {.delayCs = 30}});
+    return tinygif::build({{.delayCs = 10}, {.delayCs = 20}, {.delayCs = 30}});
 }
 
 inline const QByteArray kHallelujah("HALLELUJAH-geluid");

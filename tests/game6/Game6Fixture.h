@@ -47,10 +47,10 @@ struct Game6Fixture {
         fx.paths.writeProgramFile("Data/G6woord5.dat", wordList(kTien, 349));
         fx.paths.writeProgramFile("Geluid/fanfare.wav", kFanfare);
         fx.paths.writeProgramFile("Geluid/manwah.wav", kManwah);
+        // Ghosts of one colour, so that no change between frames is a flash the player slows.
         fx.paths.writeProgramFile(
             "Beeld2/spoken.gif",
-            tinygif::build(
-                {{.delayCs = 10}, {.delayCs = 20, .colour = 2}, {.delayCs = 30, .colour = 3}}));
+            tinygif::build({{.delayCs = 10}, {.delayCs = 20}, {.delayCs = 30}}));
         fx.paths.writePictures({"Galgje5.jpg", "Galgje1.gif", "Galgje4.gif", "Galgje4b.gif",
                                 "galg3d01.gif", "galg3d02.gif", "galg3d03.gif", "galg3d04.gif",
                                 "galg3d05.gif", "scores.gif"});

@@ -83,8 +83,8 @@ void checkSplitsIntoFrames(const Animation& animation, const QByteArray& bytes,
         const std::string which = name + " frame " + std::to_string(k);
         if (piece.delayMs != animation.delaysCs[k] * 10 || piece.left != 0 || piece.top != 0)
             throw std::runtime_error(which + ": wrong delay or position");
-        const QImage read =
-            QImage::fromData(piece.gif, "GIF").convertToFormat(QImage::Format_RGB32);
+        const QImage read = QImage::fromData(split.frameGif(qsizetype(k)), "GIF")
+                                .convertToFormat(QImage::Format_RGB32);
         const IndexedImage& drawn = frames[k];
         if (read.width() != drawn.width || read.height() != drawn.height)
             throw std::runtime_error(which + ": reads back at the wrong size");
