@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -73,8 +74,10 @@ void onOneCore() {
 }
 
 QByteArray readTune(const QString& path) {
+    // Only a regular file: a named pipe or a device would block or never end.
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
 }
 

@@ -1,6 +1,7 @@
 #include "media/LaadGeluid.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include "media/Paths.h"
@@ -43,6 +44,8 @@ QByteArray trimSoundImage(const QByteArray& raw) {
 }
 
 QByteArray loadSoundImage(const QString& path) {
+    // Only a regular file: a named pipe or a device would block or never end.
+    if (!QFileInfo(path).isFile()) return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     QByteArray raw;

@@ -1,6 +1,7 @@
 #include "media/TextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <cmath>
@@ -10,6 +11,9 @@
 namespace media {
 
 std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxBytes) {
+    // Only a regular file: opening a named pipe or a device put in a list's place would block
+    // the game for good, or never end.
+    if (!QFileInfo(path).isFile()) return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     // One byte more than allowed tells a file that is too large, without reading it all.

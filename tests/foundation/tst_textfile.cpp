@@ -1,6 +1,9 @@
+#include <sys/stat.h>
+
 #include <QtTest>
 
 #include "media/Cp1252.h"
+#include "media/LaadGeluid.h"
 #include "media/TextFile.h"
 
 using media::ItemReader;
@@ -21,6 +24,7 @@ private slots:
     void numericValues();
     void windows1252();
     void saveReplacesWholeFile();
+    void onlyRegularFilesAreRead();
 };
 
 void TextFileTest::items_data() {
@@ -156,4 +160,26 @@ void TextFileTest::saveReplacesWholeFile() {
 }
 
 QTEST_GUILESS_MAIN(TextFileTest)
+// A named pipe, a folder or a device in a list's place is no list: it is refused at once
+// instead of blocking the game or reading without end.
+void TextFileTest::onlyRegularFilesAreRead() {
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("G1woord1.dat");
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    QVERIFY(!media::readFileBytes(pipe));
+    QVERIFY(!media::readFileBytes(dir.path()));
+    QVERIFY(!media::readFileBytes(QStringLiteral("/dev/zero")));
+    // Sound effects are read by their own loader; it refuses them alike.
+    QVERIFY(media::loadSoundImage(pipe).isEmpty());
+    const QString file = dir.filePath("G1woord2.dat");
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("appel\r\n");
+    }
+    const QString link = dir.filePath("link.dat");
+    QVERIFY(QFile::link(file, link));
+    QCOMPARE(media::readFileBytes(link), std::optional<QByteArray>("appel\r\n"));
+}
+
 #include "tst_textfile.moc"
