@@ -6,16 +6,15 @@
 #include "media/LaadGeluid.h"
 #include "media/Paths.h"
 #include "media/TextFile.h"
+#include "ui/Palette.h"
 
 namespace game4 {
 namespace {
 
+using namespace ui::palet;
+
 const QString kWoordenlijst = QStringLiteral("G1woord1.dat");
-const QColor kGeel(0xFF, 0xFF, 0x00);
-const QColor kRood(0xFF, 0x00, 0x00);
-const QColor kGroen(0x00, 0xFF, 0x00);
-const QColor kZwart(0x00, 0x00, 0x00);
-const QColor kRoze(0xFF, 0x80, 0xFF);
+const QColor kFelroze(0xFF, 0x80, 0xFF);
 const QColor kOnderWijzer(0xFF, 0xC0, 0xFF);  // the letter button under the pointer
 
 // A click on letter button N reaches the key queue as this code plus N, so it keeps its turn
@@ -266,7 +265,7 @@ void frmRaadwoord4::ToonSkelet() {
             toon(imgHung9, imgHung8);
             SpeelGeluid(GeluidAuw);
             lblVerloren->setCaption(QStringLiteral("   NOG 1 KANS !"));
-            lblVerloren->setForeColor(kRoze);
+            lblVerloren->setForeColor(kFelroze);
             lblVerloren->show();
             break;
         case 0:

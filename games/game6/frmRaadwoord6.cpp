@@ -16,13 +16,13 @@
 #include "media/LaadGeluid.h"
 #include "media/Paths.h"
 #include "media/TextFile.h"
+#include "ui/Palette.h"
 
 namespace game6 {
 namespace {
 
-const QColor kRood(0xFF, 0x00, 0x00);
-const QColor kDonkerblauw(0x00, 0x00, 0xC0);
-const QColor kBlauwgroen(0x00, 0x80, 0x80);
+using namespace ui::palet;
+
 const QString kKiesInMenu =
     QStringLiteral("Kies in het menu voor 'Nieuw woord' of voor 'Afsluiten'");
 const QString kCrLf = QStringLiteral("\r\n");

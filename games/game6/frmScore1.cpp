@@ -2,30 +2,22 @@
 
 #include "games/game6/Scorebord.h"
 #include "media/Paths.h"
+#include "ui/MaakLabel.h"
+#include "ui/Palette.h"
 #include "ui/Twips.h"
 
 namespace game6 {
 namespace {
 
-const QColor kRood(0xFF, 0x00, 0x00);
-const QColor kBlauw(0x00, 0x00, 0xFF);
-const QColor kMarine(0x00, 0x00, 0x80);
+using namespace ui::palet;
+
 const ui::FontSpec kRij{QStringLiteral("Arial"), 15.75, true};
 const ui::FontSpec kKop{QStringLiteral("Arial"), 14.25, true};
 
-ui::Label* maakLabel(QWidget* parent, const QString& caption, QRect place, QColor color,
-                     const ui::FontSpec& font, Qt::Alignment align) {
-    auto* label = new ui::Label(parent, caption);
-    label->setForeColor(color);
-    label->setAlignment(align | Qt::AlignTop);
-    ui::setFont(label, font);
-    ui::setTwips(label, place);
-    return label;
-}
-
 }  // namespace
 
-frmScore1::frmScore1(const games::Services& services, ui::Screen* spel, games::BewaarMelding* melding)
+frmScore1::frmScore1(const games::Services& services, ui::Screen* spel,
+                     games::BewaarMelding* melding)
     : ui::Screen(QStringLiteral("   DE BESTE RESULTATEN BIJ RAADWOORD 6"),
                  QColor(0xFF, 0xE0, 0xC0)),
       services_(services),
@@ -41,32 +33,31 @@ void frmScore1::maakTabel() {
     imgHelp = new ui::Image(c, true);
     ui::setTwips(imgHelp, 240, 120, 11610, 8160);
 
-    lblNaam2[5] = maakLabel(c, QStringLiteral("Naam :"), {3360, 600, 2400, 360}, kRood, kRij,
-                            Qt::AlignHCenter);
+    lblNaam2[5] = ui::maakLabel(c, QStringLiteral("Naam :"), {3360, 600, 2400, 360}, kRij, kRood,
+                                {Qt::AlignHCenter});
     // Between the column's lines, clear of them.
-    lblNaam2[0] = maakLabel(c, QStringLiteral("Aantal woorden"), {6000, 360, 1200, 720}, kRood,
-                            kKop, Qt::AlignHCenter);
-    lblNaam2[1] = maakLabel(c, QStringLiteral("Aantal letters"), {7320, 360, 1200, 720}, kRood,
-                            kKop, Qt::AlignHCenter);
-    lblNaam2[2] =
-        maakLabel(c, QStringLiteral("Score"), {8640, 600, 840, 360}, kRood, kKop, Qt::AlignHCenter);
+    lblNaam2[0] = ui::maakLabel(c, QStringLiteral("Aantal woorden"), {6000, 360, 1200, 720}, kKop,
+                                kRood, {Qt::AlignHCenter});
+    lblNaam2[1] = ui::maakLabel(c, QStringLiteral("Aantal letters"), {7320, 360, 1200, 720}, kKop,
+                                kRood, {Qt::AlignHCenter});
+    lblNaam2[2] = ui::maakLabel(c, QStringLiteral("Score"), {8640, 600, 840, 360}, kKop, kRood,
+                                {Qt::AlignHCenter});
 
     for (int i = 0; i < games::kTopRows; ++i) {
         const int top = 1320 + 720 * i;
         const QColor kleur = i == 0 ? kBlauw : kMarine;
-        lblRang[i] =
-            maakLabel(c, QString::number(i + 1), {2280, top, 255, 375}, kleur, kRij, Qt::AlignLeft);
+        lblRang[i] = ui::maakLabel(c, QString::number(i + 1), {2280, top, 255, 375}, kRij, kleur);
         // A long name takes two lines of its row, across the whole column.
-        lblNaam[i] =
-            maakLabel(c, QString(), {2700, top - 120, 3120, 615}, kleur, kRij, Qt::AlignHCenter);
+        lblNaam[i] = ui::maakLabel(c, QString(), {2700, top - 120, 3120, 615}, kRij, kleur,
+                                   {Qt::AlignHCenter});
         lblNaam[i]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        lblWoorden[i] =
-            maakLabel(c, QStringLiteral("0"), {6240, top, 735, 375}, kleur, kRij, Qt::AlignHCenter);
-        lblLetters[i] =
-            maakLabel(c, QStringLiteral("0"), {7560, top, 735, 375}, kleur, kRij, Qt::AlignHCenter);
+        lblWoorden[i] = ui::maakLabel(c, QStringLiteral("0"), {6240, top, 735, 375}, kRij, kleur,
+                                      {Qt::AlignHCenter});
+        lblLetters[i] = ui::maakLabel(c, QStringLiteral("0"), {7560, top, 735, 375}, kRij, kleur,
+                                      {Qt::AlignHCenter});
         // Wide enough for five digits, clear of the line on its left.
-        lblScore[i] =
-            maakLabel(c, QStringLiteral("0"), {8580, top, 960, 375}, kleur, kRij, Qt::AlignRight);
+        lblScore[i] = ui::maakLabel(c, QStringLiteral("0"), {8580, top, 960, 375}, kRij, kleur,
+                                    {Qt::AlignRight});
     }
 
     Line[0] = new ui::Line(c, {5880, 480, 5880, 4800}, kRood, 3);
@@ -76,8 +67,9 @@ void frmScore1::maakTabel() {
     Line[4] = new ui::Line(c, {2640, 720, 2640, 5160}, kRood, 3);
     Line[5] = new ui::Line(c, {8520, 480, 8520, 4800}, kRood, 3);
 
-    Label1 = maakLabel(c, QStringLiteral("Proficiat met je resultaat !"), {3480, 4920, 4695, 495},
-                       kBlauw, {QStringLiteral("Arial"), 18, true, true}, Qt::AlignHCenter);
+    Label1 =
+        ui::maakLabel(c, QStringLiteral("Proficiat met je resultaat !"), {3480, 4920, 4695, 495},
+                      {QStringLiteral("Arial"), 18, true, true}, kBlauw, {Qt::AlignHCenter});
     cmdSluiten = new ui::CommandButton(c, QStringLiteral("Sluiten"), QColor(0xC0, 0xC0, 0xC0));
     ui::setFont(cmdSluiten, {QStringLiteral("Arial"), 18});
     ui::setTwips(cmdSluiten, 5040, 5400, 1455, 615);

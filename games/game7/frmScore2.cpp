@@ -4,27 +4,17 @@
 #include "games/game7/frmRaadwoord7.h"
 #include "games/game7/frmRaadwoord7Niveau.h"
 #include "media/Paths.h"
+#include "ui/MaakLabel.h"
+#include "ui/Palette.h"
 #include "ui/Twips.h"
 
 namespace game7 {
 
 namespace {
 
-const QColor kRood(0xFF, 0x00, 0x00);
-const QColor kBlauw(0x00, 0x00, 0xFF);
-const QColor kMarine(0x00, 0x00, 0x80);
-const QString kArial = QStringLiteral("Arial");
+using namespace ui::palet;
 
-ui::Label* maakLabel(QWidget* parent, const QString& tekst, QRect vak, QColor kleur,
-                     const ui::FontSpec& font, Qt::Alignment uitlijning = Qt::AlignHCenter) {
-    auto* label = new ui::Label(parent, tekst);
-    label->setForeColor(kleur);
-    ui::setFont(label, font);
-    label->setAlignment(uitlijning | Qt::AlignTop);
-    label->setWordWrap(false);
-    ui::setTwips(label, vak);
-    return label;
-}
+const QString kArial = QStringLiteral("Arial");
 
 }  // namespace
 
@@ -51,24 +41,31 @@ void frmScore2::maakTabel() {
 
     const ui::FontSpec kop{kArial, 15.75, true};
     const ui::FontSpec kleineKop{kArial, 14.25, true};
-    maakLabel(c, QStringLiteral("Naam :"), {3480, 720, 2400, 360}, kRood, kop);
-    maakLabel(c, QStringLiteral("Score"), {6480, 720, 840, 360}, kRood, kleineKop);
-    maakLabel(c, QStringLiteral("Niveau"), {7920, 720, 1200, 360}, kRood, kleineKop);
+    ui::maakLabel(c, QStringLiteral("Naam :"), {3480, 720, 2400, 360}, kop, kRood,
+                  {Qt::AlignHCenter, QColor(), false});
+    ui::maakLabel(c, QStringLiteral("Score"), {6480, 720, 840, 360}, kleineKop, kRood,
+                  {Qt::AlignHCenter, QColor(), false});
+    ui::maakLabel(c, QStringLiteral("Niveau"), {7920, 720, 1200, 360}, kleineKop, kRood,
+                  {Qt::AlignHCenter, QColor(), false});
 
     for (int i = 0; i < kRijen; ++i) {
         const int boven = 1440 + 720 * i;
         const QColor kleur = i == 0 ? kBlauw : kMarine;
-        maakLabel(c, QString::number(i + 1), {2400, boven, 255, 375}, kleur, kop, Qt::AlignLeft);
+        ui::maakLabel(c, QString::number(i + 1), {2400, boven, 255, 375}, kop, kleur,
+                      {Qt::AlignLeft, QColor(), false});
         // A long name takes two lines of its row, across the whole column; a row the file does
         // not fill shows no name and 0 in its number columns.
-        lblNaam[i] = maakLabel(c, QString(), {2820, boven - 120, 3120, 615}, kleur, kop);
+        lblNaam[i] = ui::maakLabel(c, QString(), {2820, boven - 120, 3120, 615}, kop, kleur,
+                                   {Qt::AlignHCenter, QColor(), false});
         lblNaam[i]->setWordWrap(true);
         lblNaam[i]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        lblScore[i] = maakLabel(c, QStringLiteral("0"), {6480, boven, 975, 375}, kleur, kop);
-        lblWoorden[i] = maakLabel(c, QStringLiteral("0"), {8160, boven, 735, 375}, kleur, kop);
+        lblScore[i] = ui::maakLabel(c, QStringLiteral("0"), {6480, boven, 975, 375}, kop, kleur,
+                                    {Qt::AlignHCenter, QColor(), false});
+        lblWoorden[i] = ui::maakLabel(c, QStringLiteral("0"), {8160, boven, 735, 375}, kop, kleur,
+                                      {Qt::AlignHCenter, QColor(), false});
     }
-    maakLabel(c, QStringLiteral("Proficiat met je resultaat !"), {3600, 5040, 4695, 495}, kBlauw,
-              {kArial, 18, true, true});
+    ui::maakLabel(c, QStringLiteral("Proficiat met je resultaat !"), {3600, 5040, 4695, 495},
+                  {kArial, 18, true, true}, kBlauw, {Qt::AlignHCenter, QColor(), false});
 
     cmdSluiten = new ui::CommandButton(c, QStringLiteral("Sluiten"), QColor(0xC0, 0xC0, 0xC0));
     ui::setFont(cmdSluiten, {kArial, 18, false});
