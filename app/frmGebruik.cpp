@@ -6,12 +6,13 @@
 
 #ifdef RAADWOORD_HAS_LOGO
 #include "resources/logo/VelmoLogo.h"
+#include "ui/Palette.h"
 #endif
 
 namespace app {
 namespace {
 
-const QColor kBlauw(0x00, 0x00, 0xFF);
+using namespace ui::palet;
 
 ui::Label* contactLabel(QWidget* parent, const QString& caption, int left, int top, int width) {
     auto* label = new ui::Label(parent, caption);

@@ -5,37 +5,29 @@
 
 #include "app/Shell.h"
 #include "app/frmMenu.h"
+#include "ui/MaakLabel.h"
 #include "ui/Twips.h"
 
 #ifdef RAADWOORD_HAS_LOGO
 #include "resources/logo/VelmoLogo.h"
+#include "ui/Palette.h"
 #endif
 
 namespace app {
 namespace {
 
-const QColor kGrijs(0xE0, 0xE0, 0xE0);
-const QColor kRood(0xFF, 0x00, 0x00);
-const QColor kBlauw(0x00, 0x00, 0xFF);
+using namespace ui::palet;
 
-ui::Label* maakLabel(QWidget* parent, const QString& caption, const QRect& twips,
-                     const ui::FontSpec& font, QColor kleur, bool centered) {
-    auto* label = new ui::Label(parent, caption);
-    ui::setTwips(label, twips);
-    ui::setFont(label, font);
-    label->setForeColor(kleur);
-    label->setCentered(centered);
-    return label;
-}
+const QColor kLichtgrijs(0xE0, 0xE0, 0xE0);
 
 }  // namespace
 
-frmIntro::frmIntro(Shell& shell) : ui::Screen(QString(), kGrijs), shell_(shell) {
+frmIntro::frmIntro(Shell& shell) : ui::Screen(QString(), kLichtgrijs), shell_(shell) {
     setDesignSize(kWidthTwips, kHeightTwips);
     // No title, no buttons in the frame, no place in the task bar.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
 
-    FrameIntro = new ui::Frame(canvas(), QString(), kGrijs);
+    FrameIntro = new ui::Frame(canvas(), QString(), kLichtgrijs);
     ui::setTwips(FrameIntro, 120, 60, 6855, 5235);
 
     imgVelmo = new ui::Image(FrameIntro, true);
@@ -45,22 +37,21 @@ frmIntro::frmIntro(Shell& shell) : ui::Screen(QString(), kGrijs), shell_(shell) 
 #endif
 
     const ui::FontSpec naam{QStringLiteral("Arial"), 32.25, true};
-    Label1 =
-        maakLabel(FrameIntro, QStringLiteral("Raad -"), {3480, 360, 3255, 840}, naam, kRood, true);
-    Label3 =
-        maakLabel(FrameIntro, QStringLiteral("woord"), {3480, 1200, 3255, 840}, naam, kRood, true);
-    lblVersion = maakLabel(FrameIntro, QStringLiteral("Versie 1.0"), {4320, 2160, 1680, 300},
-                           {QStringLiteral("Arial"), 12, true}, kBlauw, false);
-    lblIntro3 = maakLabel(
+    Label1 = ui::maakLabel(FrameIntro, QStringLiteral("Raad -"), {3480, 360, 3255, 840}, naam,
+                           kRood, {Qt::AlignHCenter});
+    Label3 = ui::maakLabel(FrameIntro, QStringLiteral("woord"), {3480, 1200, 3255, 840}, naam,
+                           kRood, {Qt::AlignHCenter});
+    lblVersion = ui::maakLabel(FrameIntro, QStringLiteral("Versie 1.0"), {4320, 2160, 1680, 300},
+                               {QStringLiteral("Arial"), 12, true}, kBlauw);
+    lblIntro3 = ui::maakLabel(
         FrameIntro,
         QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO VELMO\" VOOR "
                        "MEER UITLEG."),
-        {360, 2880, 6135, 540}, {QStringLiteral("Arial"), 9.75, true}, kBlauw, true);
-    lblDank =
-        maakLabel(FrameIntro,
-                  QStringLiteral("Dank je wel aan alle kinderen die Raadwoord mee hebben "
-                                 "uitgeprobeerd !"),
-                  {360, 4200, 6135, 540}, {QStringLiteral("Arial"), 9.75, true}, kRood, false);
+        {360, 2880, 6135, 540}, {QStringLiteral("Arial"), 9.75, true}, kBlauw, {Qt::AlignHCenter});
+    lblDank = ui::maakLabel(FrameIntro,
+                            QStringLiteral("Dank je wel aan alle kinderen die Raadwoord mee hebben "
+                                           "uitgeprobeerd !"),
+                            {360, 4200, 6135, 540}, {QStringLiteral("Arial"), 9.75, true}, kRood);
 
     Timer1 = new ui::Timer(this, 3000, true, [this] { Timer1_Timer(); });
 }

@@ -6,12 +6,14 @@
 #include "media/Muziek.h"
 #include "media/Paths.h"
 #include "ui/Events.h"
+#include "ui/Palette.h"
 #include "ui/Twips.h"
 
 namespace app {
 namespace {
 
-const QColor kAchtergrond(0xFF, 0xE0, 0xC0);
+using namespace ui::palet;
+
 const QColor kKleineKnop(0xC0, 0xC0, 0xFF);
 
 struct Spel {

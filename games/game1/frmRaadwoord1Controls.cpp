@@ -5,29 +5,18 @@
 #include "games/common/Blink.h"
 #include "games/common/MenuEinde.h"
 #include "games/game1/frmRaadwoord1.h"
+#include "ui/MaakLabel.h"
+#include "ui/Palette.h"
 #include "ui/Twips.h"
 
 namespace game1 {
 namespace {
 
-const QColor kAchtergrond(0xFF, 0xE0, 0xC0);
-const QColor kDonkerblauw(0x00, 0x00, 0xC0);
-const QColor kDonkerrood(0xC0, 0x00, 0x00);
+using namespace ui::palet;
+
 const QColor kKlokKleur(0x00, 0x00, 0x80);
-const QColor kGeel(0xFF, 0xFF, 0x00);
-const QColor kBlauw(0x00, 0x00, 0xFF);
 
 const ui::FontSpec kTekst{QStringLiteral("Arial"), 15.75, true};
-
-ui::Label* maakLabel(QWidget* parent, const QString& caption, int left, int top, QColor color,
-                     const ui::FontSpec& font = kTekst) {
-    auto* label = new ui::Label(parent, caption);
-    label->setForeColor(color);
-    ui::setFont(label, font);
-    ui::setTwips(label, left, top, 0, 0);
-    ui::setAutoSize(label, true);
-    return label;
-}
 
 ui::Shape* maakOvaal(QWidget* parent, QRect twips, QColor border, int borderWidth, QColor fill) {
     auto* oval = new ui::Shape(parent, ui::Shape::Kind::Oval, border, borderWidth);
@@ -70,12 +59,15 @@ void frmRaadwoord1::maakSpeelveld() {
     imgGalgje4 = new ui::Image(c, true, false);
     ui::setTwips(imgGalgje4, 5520, 6960, 4185, 1080);
 
-    lblWoord2 = maakLabel(c, QStringLiteral("Het woord dat je zoekt is "), 5280, 240, kDonkerblauw);
-    lblWoord = maakLabel(c, QString(), 9120, 240, kDonkerrood);
-    lblJuist2 = maakLabel(c, QStringLiteral("Je juiste letters :"), 840, 6480, kDonkerblauw);
-    lblJuist = maakLabel(c, QString(), 3360, 6480, QColor(0x00, 0x80, 0x00));
-    lblFout2 = maakLabel(c, QStringLiteral("Je foute letters :"), 840, 6900, kDonkerblauw);
-    lblFout = maakLabel(c, QString(), 3360, 6900, kDonkerrood);
+    lblWoord2 = ui::maakLabel(c, QStringLiteral("Het woord dat je zoekt is "), {5280, 240, 0, 0},
+                              kTekst, kDonkerblauw);
+    lblWoord = ui::maakLabel(c, QString(), {9120, 240, 0, 0}, kTekst, kDonkerrood);
+    lblJuist2 = ui::maakLabel(c, QStringLiteral("Je juiste letters :"), {840, 6480, 0, 0}, kTekst,
+                              kDonkerblauw);
+    lblJuist = ui::maakLabel(c, QString(), {3360, 6480, 0, 0}, kTekst, kDonkergroen);
+    lblFout2 = ui::maakLabel(c, QStringLiteral("Je foute letters :"), {840, 6900, 0, 0}, kTekst,
+                             kDonkerblauw);
+    lblFout = ui::maakLabel(c, QString(), {3360, 6900, 0, 0}, kTekst, kDonkerrood);
 
     fraLetters = new ui::Frame(c, QString(), kAchtergrond);
     ui::setTwips(fraLetters, 5160, 720, 6615, 5655);
@@ -87,22 +79,23 @@ void frmRaadwoord1::maakLetters() {
     cmdLetter = games::makeLetterButtons(fraLetters, grid, {QStringLiteral("Arial"), 36, true},
                                          letterKleur, [this](int i) { cmdLetter_Click(i); });
     // Beside "y" and "z" on the last row.
-    lblScore2 = maakLabel(fraLetters, QStringLiteral("Je vond reeds"), 2400, 4620, kDonkerblauw);
-    lblScore = maakLabel(fraLetters, QStringLiteral("0"), 4680, 4620, kDonkerrood);
-    lblScore3 = maakLabel(fraLetters, QStringLiteral("juiste woorden."), 2400, 5040, kDonkerblauw);
+    lblScore2 = ui::maakLabel(fraLetters, QStringLiteral("Je vond reeds"), {2400, 4620, 0, 0},
+                              kTekst, kDonkerblauw);
+    lblScore =
+        ui::maakLabel(fraLetters, QStringLiteral("0"), {4680, 4620, 0, 0}, kTekst, kDonkerrood);
+    lblScore3 = ui::maakLabel(fraLetters, QStringLiteral("juiste woorden."), {2400, 5040, 0, 0},
+                              kTekst, kDonkerblauw);
 }
 
 void frmRaadwoord1::maakFiguur() {
     QWidget* c = canvas();
     // Stage 1: the head with its eyes and mouth.
-    Galg7 =
-        maakOvaal(c, {3600, 1200, 735, 855}, QColor(0xFF, 0x00, 0x00), 3, QColor(0xFF, 0xFF, 0xC0));
+    Galg7 = maakOvaal(c, {3600, 1200, 735, 855}, kRood, 3, QColor(0xFF, 0xFF, 0xC0));
     Galg7b = maakOvaal(c, {3720, 1440, 135, 135}, QColor(0x80, 0x40, 0x00), 5, kAchtergrond);
     Galg7c = maakOvaal(c, {4080, 1440, 135, 135}, QColor(0x80, 0x40, 0x00), 5, kAchtergrond);
     Galg7d = new ui::Line(c, {3840, 1800, 4080, 1800}, QColor(0x00, 0x00, 0x80), 5);
     // Stage 2: the body.
-    Galg8 = maakOvaal(c, {3600, 2040, 735, 1815}, QColor(0x00, 0x80, 0x00), 5,
-                      QColor(0x00, 0xFF, 0x00));
+    Galg8 = maakOvaal(c, {3600, 2040, 735, 1815}, kDonkergroen, 5, kGroen);
     // Stages 3 and 4: the legs with their feet.
     Galg9 = new ui::Line(c, {3840, 3720, 3840, 4920}, kBlauw, 10);
     Galg9b = new ui::Line(c, {3840, 4920, 3600, 4920}, kBlauw, 10);
@@ -127,13 +120,13 @@ void frmRaadwoord1::maakFiguur() {
 // Bottom left; the clock itself stands on the radio's display.
 void frmRaadwoord1::maakKlok() {
     QWidget* c = canvas();
-    lblTijd =
-        maakLabel(c, QStringLiteral("De tijd dat je reeds bezig bent :"), 840, 7320, kDonkerrood);
-    lblTijd1 = maakLabel(c, QStringLiteral("00 :"), 7440, 7440, kKlokKleur);
-    lblTijd5 = maakLabel(c, QStringLiteral("00 :"), 7440, 7440, kKlokKleur);
-    lblTijd2 = maakLabel(c, QStringLiteral("00 :"), 8160, 7440, kKlokKleur);
-    lblTijd4 = maakLabel(c, QStringLiteral("00 :"), 8160, 7440, kKlokKleur);
-    lblTijd3 = maakLabel(c, QStringLiteral("00"), 8880, 7440, kKlokKleur);
+    lblTijd = ui::maakLabel(c, QStringLiteral("De tijd dat je reeds bezig bent :"),
+                            {840, 7320, 0, 0}, kTekst, kDonkerrood);
+    lblTijd1 = ui::maakLabel(c, QStringLiteral("00 :"), {7440, 7440, 0, 0}, kTekst, kKlokKleur);
+    lblTijd5 = ui::maakLabel(c, QStringLiteral("00 :"), {7440, 7440, 0, 0}, kTekst, kKlokKleur);
+    lblTijd2 = ui::maakLabel(c, QStringLiteral("00 :"), {8160, 7440, 0, 0}, kTekst, kKlokKleur);
+    lblTijd4 = ui::maakLabel(c, QStringLiteral("00 :"), {8160, 7440, 0, 0}, kTekst, kKlokKleur);
+    lblTijd3 = ui::maakLabel(c, QStringLiteral("00"), {8880, 7440, 0, 0}, kTekst, kKlokKleur);
     tmrTijd = new ui::Timer(this, 1000, false, [this] { tmrTijd_Timer(); });
 }
 
@@ -141,8 +134,8 @@ void frmRaadwoord1::maakKlok() {
 void frmRaadwoord1::maakOpening() {
     imgGalgje = new ui::Image(canvas(), true, true);
     ui::setTwips(imgGalgje, 0, 0, 12015, 8415);
-    lblMenu = maakLabel(canvas(), QString(), 600, 600, games::kBlinkBlue,
-                        {QStringLiteral("Arial"), 18, true});
+    lblMenu = ui::maakLabel(canvas(), QString(), {600, 600, 0, 0},
+                            {QStringLiteral("Arial"), 18, true}, games::kBlinkBlue);
     Timer1 = new ui::Timer(this, games::kBlinkIntervalMs, false, [this] { Timer1_Timer(); });
 }
 

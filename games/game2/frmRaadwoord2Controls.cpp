@@ -7,15 +7,15 @@
 #include "games/game2/Niveaus.h"
 #include "games/game2/frmRaadwoord2.h"
 #include "ui/Events.h"
+#include "ui/MaakLabel.h"
+#include "ui/Palette.h"
 #include "ui/Twips.h"
 
 namespace game2 {
 namespace {
 
-const QColor kAchtergrond(0xFF, 0xE0, 0xC0);
-const QColor kDonkerrood(0xC0, 0x00, 0x00);
-const QColor kMarine(0x00, 0x00, 0x80);
-const QColor kDonkerblauw(0x00, 0x00, 0xC0);
+using namespace ui::palet;
+
 const QColor kBruinrood(0x80, 0x00, 0x00);
 const QColor kBruin(0x80, 0x40, 0x00);
 
@@ -34,25 +34,9 @@ ui::Frame* maakKader(QWidget* parent, const QString& caption, QRect plaats) {
     return kader;
 }
 
-// A label with its own back colour, or transparent when `achter` is invalid.
-ui::Label* maakLabel(QWidget* parent, QRect plaats, const ui::FontSpec& font, QColor kleur,
-                     QColor achter = kAchtergrond) {
-    auto* label = new ui::Label(parent);
-    label->setForeColor(kleur);
-    if (achter.isValid()) label->setBackColor(achter);
-    ui::setFont(label, font);
-    ui::setTwips(label, plaats);
-    return label;
-}
-
 ui::Label* maakKop(QWidget* parent, const QString& caption, int left, int top) {
-    auto* label = new ui::Label(parent, caption);
-    label->setWordWrap(false);
-    label->setForeColor(kMarine);
-    ui::setFont(label, kKop);
-    ui::setTwips(label, left, top, 0, 0);
-    ui::setAutoSize(label, true);
-    return label;
+    return ui::maakLabel(parent, caption, {left, top, 0, 0}, kKop, kMarine,
+                         {Qt::AlignLeft, QColor(), false});
 }
 
 ui::Line* maakLijn(QWidget* parent, QLine ends, int breedte, QColor kleur) {
@@ -115,30 +99,34 @@ void frmRaadwoord2::maakSpeelveld() {
 
     fraWoord = maakKader(c, QStringLiteral("Het woord dat je zoekt is .........."),
                          {6120, 240, 4935, 1215});
-    lblWoord = maakLabel(fraWoord, {480, 480, 3855, 495}, kGroot, kMarine);
+    lblWoord = ui::maakLabel(fraWoord, QString(), {480, 480, 3855, 495}, kGroot, kMarine,
+                             {Qt::AlignLeft, kAchtergrond});
     lblWoord->setWordWrap(false);
     lblWoord->setCentered(true);
 
     fraInfo = maakKader(c, QStringLiteral("Informatie :"), {6120, 1560, 4935, 1335});
     Label2 = maakKop(fraInfo, QStringLiteral("Aantal beurten"), 120, 360);
-    lblAantalBeurten = maakLabel(fraInfo, {840, 720, 855, 495}, kGroot, kDonkerblauw);
+    lblAantalBeurten = ui::maakLabel(fraInfo, QString(), {840, 720, 855, 495}, kGroot, kDonkerblauw,
+                                     {Qt::AlignLeft, kAchtergrond});
     lblAantalBeurten->setCentered(true);
     Label3 = maakKop(fraInfo, QStringLiteral("Verkeerde letters"), 2400, 360);
-    lblVerkeerd = maakLabel(fraInfo, {3120, 720, 975, 495}, kGroot, kDonkerblauw);
+    lblVerkeerd = ui::maakLabel(fraInfo, QString(), {3120, 720, 975, 495}, kGroot, kDonkerblauw,
+                                {Qt::AlignLeft, kAchtergrond});
     lblVerkeerd->setCentered(true);
 
     fraGebruikt =
         maakKader(c, QStringLiteral("Reeds gebruikte letters :"), {6120, 3000, 4935, 1455});
-    lblGekozen = maakLabel(fraGebruikt, {240, 360, 4455, 975}, kGroot, kMarine);
+    lblGekozen = ui::maakLabel(fraGebruikt, QString(), {240, 360, 4455, 975}, kGroot, kMarine,
+                               {Qt::AlignLeft, kAchtergrond});
 
     fraLetters =
         maakKader(c, QStringLiteral("Klik op de letters die je wenst :"), {6120, 4560, 4935, 1935});
     maakLetters();
 
-    lblCategorie1 = maakLabel(c, {240, 6600, 6465, 375}, kHint, kDonkerrood, QColor());
+    lblCategorie1 = ui::maakLabel(c, QString(), {240, 6600, 6465, 375}, kHint, kDonkerrood);
     lblCategorie1->setWordWrap(false);
     lblCategorie1->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblCategorie2 = maakLabel(c, {6780, 6600, 4200, 375}, kHint, kDonkerblauw, QColor());
+    lblCategorie2 = ui::maakLabel(c, QString(), {6780, 6600, 4200, 375}, kHint, kDonkerblauw);
     lblCategorie2->setWordWrap(false);
 
     static const QRect plantPlaatsen[] = {{0, 7560, 2325, 795},     {1800, 7440, 2565, 915},
@@ -154,7 +142,7 @@ void frmRaadwoord2::maakSpeelveld() {
 }
 
 void frmRaadwoord2::maakLetters() {
-    const games::LetterLabelStyle stijl{kGroot, kMarine, kAchtergrond, QColor(0x00, 0x00, 0xFF)};
+    const games::LetterLabelStyle stijl{kGroot, kMarine, kAchtergrond, kBlauw};
     Letters = games::makeLetterLabels(fraLetters, stijl, letterPlaats,
                                       [this](int i) { Letter_Click(i); });
     for (int i = 0; i < games::kLetterCount; ++i) Letters[i]->setObjectName(letterNaam(i));
@@ -171,8 +159,7 @@ void frmRaadwoord2::maakGalg() {
     Galg5 = maakLijn(f, {2040, 360, 1320, 1080}, 8, kBruinrood);
     Galg6 = maakLijn(f, {3720, 360, 3720, 840}, 5, kBruinrood);
     Galg6b = maakOvaal(f, {3480, 840, 495, 735}, 5, kBruin, kAchtergrond);
-    Galg7 =
-        maakOvaal(f, {3360, 840, 735, 855}, 3, QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0xC0));
+    Galg7 = maakOvaal(f, {3360, 840, 735, 855}, 3, kRood, QColor(0xFF, 0xFF, 0xC0));
     Galg7b = maakOvaal(f, {3480, 1080, 135, 135}, 5, kBruin, kAchtergrond);
     Galg7c = maakOvaal(f, {3840, 1080, 135, 135}, 5, kBruin, kAchtergrond);
     Galg7d = maakLijn(f, {3600, 1440, 3840, 1440}, 5, QColor(Qt::black));
@@ -226,8 +213,8 @@ void frmRaadwoord2::maakTrein() {
 void frmRaadwoord2::maakOpening() {
     imgGalgje = new ui::Image(canvas(), true, true);
     ui::setTwips(imgGalgje, 0, 0, 12015, 8415);
-    lblMenu = maakLabel(canvas(), {240, 720, 10455, 495}, {QStringLiteral("Arial"), 18, true},
-                        kDonkerrood, QColor());
+    lblMenu = ui::maakLabel(canvas(), QString(), {240, 720, 10455, 495},
+                            {QStringLiteral("Arial"), 18, true}, kDonkerrood);
     lblMenu->setWordWrap(false);
     Timer1 = new ui::Timer(this, 500, false, [this] { Timer1_Timer(); });
 }

@@ -13,16 +13,17 @@
 #include "media/LaadGeluid.h"
 #include "media/Paths.h"
 #include "media/TextFile.h"
+#include "ui/Palette.h"
 
 namespace game3 {
 namespace {
+
+using namespace ui::palet;
 
 constexpr QChar kStreepje = u'_';
 const QString kBlanco = QStringLiteral(" ");
 const QString kTekstBallon = QStringLiteral(":/game3/tekst.png");
 
-const QColor kGeel(0xFF, 0xFF, 0x00);
-const QColor kPaars(0xFF, 0x00, 0xFF);
 const QColor kMenuGroen(0x00, 0xFF, 0x00);
 const QColor kGewonnen(0x00, 0x00, 0xC0);
 const QColor kGewonnenLicht(0x80, 0x80, 0xFF);

@@ -5,32 +5,21 @@
 #include "games/common/MenuEinde.h"
 #include "games/game3/Toetsenbord.h"
 #include "games/game3/frmRaadwoord3.h"
+#include "ui/MaakLabel.h"
+#include "ui/Palette.h"
 #include "ui/Twips.h"
 
 namespace game3 {
 namespace {
 
-const QColor kDonkerblauw(0x00, 0x00, 0xC0);
-const QColor kMarineblauw(0x00, 0x00, 0x80);
-const QColor kDonkerrood(0xC0, 0x00, 0x00);
-const QColor kGeel(0xFF, 0xFF, 0x00);
+using namespace ui::palet;
+
 const QColor kToetsBlauw(0x00, 0x00, 0xFF);
 const QColor kLegeToetsBlauw(0x00, 0x00, 0xC0);
-const QColor kPaars(0xFF, 0x00, 0xFF);
 
 const ui::FontSpec kArial18{QStringLiteral("Arial"), 18, true};
 const ui::FontSpec kToetsLetter{QStringLiteral("Arial"), 20.25, true};
 const ui::FontSpec kVakjeLetter{QStringLiteral("Arial"), 21.75, true};
-
-ui::Label* maakLabel(QWidget* parent, const QString& caption, QPoint at, QColor color,
-                     const ui::FontSpec& font) {
-    auto* label = new ui::Label(parent, caption);
-    label->setForeColor(color);
-    ui::setFont(label, font);
-    ui::setTwips(label, at.x(), at.y(), 0, 0);
-    ui::setAutoSize(label, true);
-    return label;
-}
 
 // A label of a fixed size with its text in the middle.
 ui::Label* maakVakje(QWidget* parent, const QString& caption, const QRect& twips, QColor color,
@@ -97,15 +86,15 @@ void frmRaadwoord3::maakWoordvak() {
     imgGalgje2 = new ui::Image(c, true, false);
     ui::setTwips(imgGalgje2, 5160, 2400, 6750, 1500);
 
-    Shape1 = new ui::Shape(c, ui::Shape::Kind::Rectangle, kMarineblauw, 10);
+    Shape1 = new ui::Shape(c, ui::Shape::Kind::Rectangle, kMarine, 10);
     ui::setTwips(Shape1, 5160, 120, 6770, 3855);
-    Lijn5 = new ui::Line(c, {5160, 1440, 11880, 1440}, kMarineblauw, 10);
-    Lijn6 = new ui::Line(c, {5160, 2400, 11880, 2400}, kMarineblauw, 10);
-    Lijn7 = new ui::Line(c, {5160, 0, 11880, 0}, kMarineblauw, 8);
+    Lijn5 = new ui::Line(c, {5160, 1440, 11880, 1440}, kMarine, 10);
+    Lijn6 = new ui::Line(c, {5160, 2400, 11880, 2400}, kMarine, 10);
+    Lijn7 = new ui::Line(c, {5160, 0, 11880, 0}, kMarine, 8);
 
     // Clear of the frame's thick edges, above the word's boxes.
-    lblWoord2 = maakLabel(c, QStringLiteral("Zoek de letters en vorm een woord :"), {5460, 285},
-                          kDonkerblauw, kArial18);
+    lblWoord2 = ui::maakLabel(c, QStringLiteral("Zoek de letters en vorm een woord :"),
+                              {5460, 285, 0, 0}, kArial18, kDonkerblauw);
 
     // Only a holder for the boxes: it shows the screen's own colour. Its top at the boxes' top,
     // so that it lies clear of the line above.
@@ -116,14 +105,15 @@ void frmRaadwoord3::maakWoordvak() {
         lblLetterWoord[i] = maakVakje(fraWoord, QString(), QRect(120 + 480 * i, 0, 495, 495),
                                       kDonkerblauw, kVakjeLetter);
 
-    lblKansen2 = maakLabel(c, QStringLiteral("Je hebt nog"), {5880, 1680}, kDonkerblauw, kArial18);
-    lblKansen = maakLabel(c, QString::number(kKansen), {8040, 1680}, kDonkerrood,
-                          {QStringLiteral("Arial"), 20.25, true});
-    lblKansen3 =
-        maakLabel(c, QStringLiteral("kansen over !"), {8520, 1680}, kDonkerblauw, kArial18);
+    lblKansen2 =
+        ui::maakLabel(c, QStringLiteral("Je hebt nog"), {5880, 1680, 0, 0}, kArial18, kDonkerblauw);
+    lblKansen = ui::maakLabel(c, QString::number(kKansen), {8040, 1680, 0, 0},
+                              {QStringLiteral("Arial"), 20.25, true}, kDonkerrood);
+    lblKansen3 = ui::maakLabel(c, QStringLiteral("kansen over !"), {8520, 1680, 0, 0}, kArial18,
+                               kDonkerblauw);
 
-    lblWoordTonen2 = maakLabel(c, QStringLiteral("Het woord dat we zochten was :"), {5640, 2580},
-                               kDonkerblauw, kArial18);
+    lblWoordTonen2 = ui::maakLabel(c, QStringLiteral("Het woord dat we zochten was :"),
+                                   {5640, 2580, 0, 0}, kArial18, kDonkerblauw);
     lblWoordTonen = new ui::Label(c);
     lblWoordTonen->setForeColor(kDonkerrood);
     lblWoordTonen->setCentered(true);
@@ -132,22 +122,22 @@ void frmRaadwoord3::maakWoordvak() {
 
     // Sized to its text from its left edge, so "gewonnen !" and "verloren !" stand under the
     // figure.
-    lblResultaat = maakLabel(c, QString(), {1440, 3120}, kDonkerrood, kVakjeLetter);
+    lblResultaat = ui::maakLabel(c, QString(), {1440, 3120, 0, 0}, kVakjeLetter, kDonkerrood);
 }
 
 void frmRaadwoord3::maakFiguur() {
     QWidget* c = canvas();
     // The post stands on the keyboard's top edge, clear of the line of help on it.
-    Lijn1 = new ui::Line(c, {1080, 3960, 1080, 360}, kMarineblauw, 10);
-    Lijn2 = new ui::Line(c, {2880, 360, 1080, 360}, kMarineblauw, 10);
-    Lijn3 = new ui::Line(c, {1080, 1320, 1680, 360}, kMarineblauw, 8);
+    Lijn1 = new ui::Line(c, {1080, 3960, 1080, 360}, kMarine, 10);
+    Lijn2 = new ui::Line(c, {2880, 360, 1080, 360}, kMarine, 10);
+    Lijn3 = new ui::Line(c, {1080, 1320, 1680, 360}, kMarine, 8);
     Lijn4 = new ui::Line(c, {2640, 360, 2640, 960}, kDonkerrood, 3);
     Shape2 = new ui::Shape(c, ui::Shape::Kind::Oval, kDonkerrood, 3);
     ui::setTwips(Shape2, 2520, 960, 255, 375);
 
-    lineLichaam = new ui::Line(c, {2640, 1320, 2640, 2160}, QColor(0xFF, 0x00, 0x00), 8);
-    lineLArm = new ui::Line(c, {2640, 1560, 3120, 1920}, QColor(0x00, 0x00, 0xFF), 4);
-    lineRArm = new ui::Line(c, {2640, 1560, 2160, 1920}, QColor(0x00, 0x00, 0xFF), 4);
+    lineLichaam = new ui::Line(c, {2640, 1320, 2640, 2160}, kRood, 8);
+    lineLArm = new ui::Line(c, {2640, 1560, 3120, 1920}, kBlauw, 4);
+    lineRArm = new ui::Line(c, {2640, 1560, 2160, 1920}, kBlauw, 4);
     lineLBeen = new ui::Line(c, {2880, 2880, 2640, 2160}, QColor(0x00, 0xC0, 0x00), 8);
     lineRBeen = new ui::Line(c, {2640, 2160, 2400, 2880}, QColor(0x00, 0xC0, 0x00), 8);
     lineLVoet = new ui::Line(c, {2880, 2880, 3120, 2880}, QColor(0xC0, 0x40, 0x00), 7);
@@ -163,7 +153,7 @@ void frmRaadwoord3::maakBallon() {
     ui::setTwips(imgTekst, 2880, 1200, 1725, 780);
     // The text stands in the round part; the tail points at the head.
     lblTekst = new ui::Label(imgTekst);
-    lblTekst->setForeColor(kMarineblauw);
+    lblTekst->setForeColor(kMarine);
     lblTekst->setAlignment(Qt::AlignCenter);
     ui::setFont(lblTekst, {QStringLiteral("Arial"), 9.75, false});
     ui::setTwips(lblTekst, 390, 60, 1260, 540);
@@ -176,7 +166,7 @@ void frmRaadwoord3::maakOpening() {
     ui::setTwips(imgGalgje, 0, 0, 12015, 8415);
     imgGalgje3 = new ui::Image(c, true, false);
     ui::setTwips(imgGalgje3, 7800, 6240, 1050, 1440);
-    lblMenu = maakLabel(c, QString(), {360, 480}, QColor(0x00, 0xFF, 0x00), kArial18);
+    lblMenu = ui::maakLabel(c, QString(), {360, 480, 0, 0}, kArial18, kGroen);
     Timer1 = new ui::Timer(this, 500, false, [this] { Timer1_Timer(); });
     Timer2 = new ui::Timer(this, 500, false, [this] { Timer2_Timer(); });
 }

@@ -2,20 +2,20 @@
 
 #include "games/common/Blink.h"
 #include "games/common/SoundEffect.h"
+#include "games/game4/Skelet.h"
 #include "media/AnimGif.h"
 #include "media/LaadGeluid.h"
 #include "media/Paths.h"
 #include "media/TextFile.h"
+#include "ui/Palette.h"
 
 namespace game4 {
 namespace {
 
+using namespace ui::palet;
+
 const QString kWoordenlijst = QStringLiteral("G1woord1.dat");
-const QColor kGeel(0xFF, 0xFF, 0x00);
-const QColor kRood(0xFF, 0x00, 0x00);
-const QColor kGroen(0x00, 0xFF, 0x00);
-const QColor kZwart(0x00, 0x00, 0x00);
-const QColor kRoze(0xFF, 0x80, 0xFF);
+const QColor kFelroze(0xFF, 0x80, 0xFF);
 const QColor kOnderWijzer(0xFF, 0xC0, 0xFF);  // the letter button under the pointer
 
 // A click on letter button N reaches the key queue as this code plus N, so it keeps its turn
@@ -244,52 +244,35 @@ void frmRaadwoord4::Controleren(int keyAscii) {
 }
 
 void frmRaadwoord4::ToonSkelet() {
-    const auto toon = [this](ui::Image* nieuw, ui::Image* oud) {
-        ui::moveTwips(nieuw, 2040, 600);
-        nieuw->show();
-        if (oud) oud->hide();
-    };
-    switch (Kansen) {
-        case 5:
-            toon(imgHung3, nullptr);
-            break;
-        case 4:
-            toon(imgHung5, imgHung3);
-            break;
-        case 3:
-            toon(imgHung7, imgHung5);
-            break;
-        case 2:
-            toon(imgHung8, imgHung7);
-            break;
-        case 1:
-            toon(imgHung9, imgHung8);
-            SpeelGeluid(GeluidAuw);
-            lblVerloren->setCaption(QStringLiteral("   NOG 1 KANS !"));
-            lblVerloren->setForeColor(kRoze);
-            lblVerloren->show();
-            break;
-        case 0:
-            lblVerloren->setCaption(QStringLiteral("je kansen zijn op !"));
-            lblVerloren->setForeColor(kGeel);
-            lblVerloren->show();
-            Spelen = false;
-            tmrVerloren->setEnabled(true);
-            lblAantalVerloren->setCaption(
-                QString::number(lblAantalVerloren->caption().toInt() + 1));
-            for (ui::Image* stadium : stadia()) stadium->hide();
-            ui::moveTwips(imgHung9, 10000, 600);
-            SpeelGeluid(GeluidLach);
-            ui::moveTwips(picVerloren, 2040, 718);
-            for (QWidget* w : QList<QWidget*>{picVerloren, picVuur1, picVuur2, picVuur3}) w->show();
-            lblAntwoord2->show();
-            lblAntwoord->show();
-            lblWoord->hide();
-            lblWoord2->hide();
-            break;
-        default:
-            break;
+    const SkeletStap stap = skeletStap(Kansen);
+    const QList<ui::Image*> stadium = stadia();
+    if (stap.toon >= 0) {
+        ui::moveTwips(stadium[stap.toon], 2040, 600);
+        stadium[stap.toon]->show();
+        if (stap.verberg >= 0) stadium[stap.verberg]->hide();
     }
+    if (stap.laatsteKans) {
+        SpeelGeluid(GeluidAuw);
+        lblVerloren->setCaption(QStringLiteral("   NOG 1 KANS !"));
+        lblVerloren->setForeColor(kFelroze);
+        lblVerloren->show();
+    }
+    if (!stap.verloren) return;
+    lblVerloren->setCaption(QStringLiteral("je kansen zijn op !"));
+    lblVerloren->setForeColor(kGeel);
+    lblVerloren->show();
+    Spelen = false;
+    tmrVerloren->setEnabled(true);
+    lblAantalVerloren->setCaption(QString::number(lblAantalVerloren->caption().toInt() + 1));
+    for (ui::Image* s : stadium) s->hide();
+    ui::moveTwips(imgHung9, 10000, 600);
+    SpeelGeluid(GeluidLach);
+    ui::moveTwips(picVerloren, 2040, 718);
+    for (QWidget* w : QList<QWidget*>{picVerloren, picVuur1, picVuur2, picVuur3}) w->show();
+    lblAntwoord2->show();
+    lblAntwoord->show();
+    lblWoord->hide();
+    lblWoord2->hide();
 }
 
 void frmRaadwoord4::ZwarteKnoppen() {

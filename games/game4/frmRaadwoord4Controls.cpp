@@ -4,34 +4,18 @@
 
 #include "games/common/MenuEinde.h"
 #include "games/game4/frmRaadwoord4.h"
+#include "ui/MaakLabel.h"
+#include "ui/Palette.h"
 #include "ui/Twips.h"
 
 namespace game4 {
 namespace {
 
-const QColor kZwart(0x00, 0x00, 0x00);
-const QColor kGeel(0xFF, 0xFF, 0x00);
-const QColor kRood(0xFF, 0x00, 0x00);
+using namespace ui::palet;
+
 const QColor kGalgHout(0xC0, 0x40, 0x00);
 
 const ui::FontSpec kTekst{QStringLiteral("Arial"), 15.75, true};
-
-ui::Label* maakLabel(QWidget* parent, const QString& caption, QRect twips, QColor color,
-                     const ui::FontSpec& font = kTekst) {
-    auto* label = new ui::Label(parent, caption);
-    label->setForeColor(color);
-    ui::setFont(label, font);
-    ui::setTwips(label, twips);
-    return label;
-}
-
-// A label that sizes itself to its text, from its left and top.
-ui::Label* maakLosLabel(QWidget* parent, const QString& caption, int left, int top, QColor color,
-                        const ui::FontSpec& font = kTekst) {
-    ui::Label* label = maakLabel(parent, caption, {left, top, 0, 0}, color, font);
-    ui::setAutoSize(label, true);
-    return label;
-}
 
 ui::Shape* maakKader(QWidget* parent, QRect twips) {
     auto* shape = new ui::Shape(parent, ui::Shape::Kind::Rectangle, kGeel, 3);
@@ -112,11 +96,12 @@ void frmRaadwoord4::maakGalgVak() {
     // The middle flame jumps over the other two.
     picVuur2 = maakBeeld(g, opgeslagen(QStringLiteral("picVuur2")), {2040, 5760, 1455, 615});
 
-    lblVerloren = maakLosLabel(g, QString(), 960, 5280, kGeel);
+    lblVerloren = ui::maakLabel(g, QString(), {960, 5280, 0, 0}, kTekst, kGeel);
     lblVerloren->setBackColor(kZwart);
-    lblWoord2 = maakLabel(g, QStringLiteral("je zoekt dit woord :"), {720, 6960, 2925, 435}, kGeel);
-    lblWoord = maakLabel(g, QString(), {720, 7560, 2895, 495}, QColor(0x00, 0xFF, 0x00),
-                         {QStringLiteral("Arial"), 20.25, true});
+    lblWoord2 = ui::maakLabel(g, QStringLiteral("je zoekt dit woord :"), {720, 6960, 2925, 435},
+                              kTekst, kGeel);
+    lblWoord = ui::maakLabel(g, QString(), {720, 7560, 2895, 495},
+                             {QStringLiteral("Arial"), 20.25, true}, kGroen);
     lblWoord->setCentered(true);
     lblWoord->setWordWrap(false);
 }
@@ -144,26 +129,30 @@ void frmRaadwoord4::maakRechterKant() {
     games::onLetterMouseMove(cmdLetter, [this](int i) { cmdLetter_MouseMove(i); });
 
     lblLetters2 =
-        maakLabel(c, QStringLiteral("klik op een letter OF gebruik het 'echte' toetsenbord"),
-                  {6720, 5040, 4575, 840}, QColor(0x00, 0xFF, 0xFF));
-    lblScore1 = maakLosLabel(c, QStringLiteral("het aantal woorden"), 4320, 6120, kGeel);
+        ui::maakLabel(c, QStringLiteral("klik op een letter OF gebruik het 'echte' toetsenbord"),
+                      {6720, 5040, 4575, 840}, kTekst, QColor(0x00, 0xFF, 0xFF));
+    lblScore1 =
+        ui::maakLabel(c, QStringLiteral("het aantal woorden"), {4320, 6120, 0, 0}, kTekst, kGeel);
     ui::FontSpec onderstreept = kTekst;
     onderstreept.underline = true;
-    lblScore2 = maakLosLabel(c, QStringLiteral("JUIST :"), 7680, 6120, QColor(0xFF, 0xC0, 0x80),
-                             onderstreept);
-    lblAantalGewonnen = maakLosLabel(c, QStringLiteral("0"), 9000, 6120, QColor(0xFF, 0xC0, 0x80));
-    lblScore3 = maakLosLabel(c, QStringLiteral("FOUT :"), 9840, 6120, QColor(0xFF, 0xC0, 0xFF),
-                             onderstreept);
-    lblAantalVerloren = maakLosLabel(c, QStringLiteral("0"), 11040, 6120, QColor(0xFF, 0xC0, 0xFF));
+    lblScore2 = ui::maakLabel(c, QStringLiteral("JUIST :"), {7680, 6120, 0, 0}, onderstreept,
+                              QColor(0xFF, 0xC0, 0x80));
+    lblAantalGewonnen =
+        ui::maakLabel(c, QStringLiteral("0"), {9000, 6120, 0, 0}, kTekst, QColor(0xFF, 0xC0, 0x80));
+    lblScore3 = ui::maakLabel(c, QStringLiteral("FOUT :"), {9840, 6120, 0, 0}, onderstreept,
+                              QColor(0xFF, 0xC0, 0xFF));
+    lblAantalVerloren = ui::maakLabel(c, QStringLiteral("0"), {11040, 6120, 0, 0}, kTekst,
+                                      QColor(0xFF, 0xC0, 0xFF));
 
-    lblAntwoord2 =
-        maakLabel(c, QStringLiteral("het JUISTE woord was :"), {4320, 6840, 3645, 435}, kGeel);
-    lblAntwoord = maakLosLabel(c, QString(), 8160, 6720, QColor(0x00, 0xFF, 0x00),
-                               {QStringLiteral("Arial"), 21.75, true});
+    lblAntwoord2 = ui::maakLabel(c, QStringLiteral("het JUISTE woord was :"),
+                                 {4320, 6840, 3645, 435}, kTekst, kGeel);
+    lblAntwoord = ui::maakLabel(c, QString(), {8160, 6720, 0, 0},
+                                {QStringLiteral("Arial"), 21.75, true}, kGroen);
     lblAntwoord->setCentered(true);
     // A size smaller than the lines above, so it stands clear of the skull and the box's edge.
-    lblNieuw = maakLabel(c, QStringLiteral("kies in het Menu voor 'Nieuw woord' of 'Sluiten'"),
-                         {4620, 7680, 7155, 435}, kGeel, {QStringLiteral("Arial"), 14.25, true});
+    lblNieuw =
+        ui::maakLabel(c, QStringLiteral("kies in het Menu voor 'Nieuw woord' of 'Sluiten'"),
+                      {4620, 7680, 7155, 435}, {QStringLiteral("Arial"), 14.25, true}, kGeel);
     lblNieuw->setCentered(true);
     imgSchedel = maakBeeld(c, opgeslagen(QStringLiteral("imgSchedel")), {4080, 7560, 480, 480});
     imgSchedel->setToolTip(QStringLiteral(" Click here to open the Menu "));
@@ -187,8 +176,8 @@ void frmRaadwoord4::maakRechterKant() {
 void frmRaadwoord4::maakOpening() {
     imgGalgje = new ui::Image(canvas(), true, true);
     ui::setTwips(imgGalgje, 0, 0, 12015, 8415);
-    lblMenu = maakLabel(canvas(), QString(), {2760, 840, 6135, 495}, kRood,
-                        {QStringLiteral("Arial"), 18, true});
+    lblMenu = ui::maakLabel(canvas(), QString(), {2760, 840, 6135, 495},
+                            {QStringLiteral("Arial"), 18, true}, kRood);
     tmrMenu = new ui::Timer(this, 500, false, [this] { tmrMenu_Timer(); });
 }
 

@@ -10,10 +10,13 @@
 #include "media/LaadGeluid.h"
 #include "media/Paths.h"
 #include "media/TextFile.h"
+#include "ui/Palette.h"
 #include "ui/Twips.h"
 
 namespace game5 {
 namespace {
+
+using namespace ui::palet;
 
 const QString kOpeningTekst = QStringLiteral("Maak je keuze bij 'Nieuw woord' in het menu.");
 const QString kZoekTekst = QStringLiteral("je zoekt dit spreekwoord");
@@ -21,12 +24,6 @@ const QString kProficiat = QStringLiteral("Proficiat ! Je hebt het spreekwoord g
 const QString kKiesTekst =
     QStringLiteral("Kies in het menu voor 'Nieuw woord' of voor 'Afsluiten'");
 const QString kOepsTitel = QStringLiteral("OEPS ! HET SPREEKWOORD WERD NIET GEVONDEN !");
-
-const QColor kGeel(0xFF, 0xFF, 0x00);
-const QColor kRoze(0xFF, 0xC0, 0xFF);
-const QColor kRood(0xFF, 0x00, 0x00);
-const QColor kBlauw(0x00, 0x00, 0xFF);
-const QColor kDonkerblauw(0x00, 0x00, 0xC0);
 
 // The program's pictures are drawn at two pixels for every screen pixel, so a picture shown
 // at its own size takes half its pixel count in screen pixels.

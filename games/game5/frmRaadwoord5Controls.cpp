@@ -5,16 +5,14 @@
 #include "games/common/Blink.h"
 #include "games/common/MenuEinde.h"
 #include "games/game5/frmRaadwoord5.h"
+#include "ui/MaakLabel.h"
+#include "ui/Palette.h"
 #include "ui/Twips.h"
 
 namespace game5 {
 namespace {
 
-const QColor kRood(0xFF, 0x00, 0x00);
-const QColor kDonkerblauw(0x00, 0x00, 0xC0);
-const QColor kMarine(0x00, 0x00, 0x80);
-const QColor kRoze(0xFF, 0xC0, 0xFF);
-const QColor kGrijs(0xC0, 0xC0, 0xC0);
+using namespace ui::palet;
 
 const ui::FontSpec kTekst{QStringLiteral("Arial"), 18, true};
 const ui::FontSpec kOnderlijnd{QStringLiteral("Arial"), 18, true, false, true};
@@ -26,17 +24,6 @@ const std::array<QColor, 9> kLetterKleuren{
     QColor(0xC0, 0xFF, 0xC0), QColor(0xFF, 0xE0, 0xC0), QColor(0xFF, 0xC0, 0xC0),
     QColor(0xC0, 0xFF, 0xFF), QColor(0xC0, 0xC0, 0xFF), QColor(0xFF, 0xFF, 0xC0),
     QColor(0xFF, 0xC0, 0x80), QColor(0xC0, 0xC0, 0xC0), QColor(0xFF, 0xC0, 0xFF)};
-
-// A label that sizes itself to its text, or one of a fixed size when width and height are given.
-ui::Label* maakLabel(QWidget* parent, const QString& caption, QRect place, QColor color,
-                     const ui::FontSpec& font) {
-    auto* label = new ui::Label(parent, caption);
-    label->setForeColor(color);
-    ui::setFont(label, font);
-    ui::setTwips(label, place);
-    ui::setAutoSize(label, place.width() == 0);
-    return label;
-}
 
 }  // namespace
 
@@ -60,11 +47,12 @@ void frmRaadwoord5::maakSpeelveld() {
     maakLetters();
     maakGalg();
 
-    lblResultaat = maakLabel(c, QString(), {360, 6360, 0, 0}, kRood, kOnderlijnd);
-    lblWoord = maakLabel(c, QString(), {360, 6840, 0, 0}, kDonkerblauw, kTekst);
-    lblScore2 = maakLabel(c, QStringLiteral("je hebt al"), {360, 7440, 1815, 495}, kMarine, kTekst);
-    lblScore = maakLabel(c, QStringLiteral("0"), {2160, 7320, 0, 0}, kRood, kGroot);
-    lblScore3 = maakLabel(c, QStringLiteral("punten"), {0, 7440, 1335, 615}, kMarine, kTekst);
+    lblResultaat = ui::maakLabel(c, QString(), {360, 6360, 0, 0}, kOnderlijnd, kRood);
+    lblWoord = ui::maakLabel(c, QString(), {360, 6840, 0, 0}, kTekst, kDonkerblauw);
+    lblScore2 =
+        ui::maakLabel(c, QStringLiteral("je hebt al"), {360, 7440, 1815, 495}, kTekst, kMarine);
+    lblScore = ui::maakLabel(c, QStringLiteral("0"), {2160, 7320, 0, 0}, kGroot, kRood);
+    lblScore3 = ui::maakLabel(c, QStringLiteral("punten"), {0, 7440, 1335, 615}, kTekst, kMarine);
 }
 
 void frmRaadwoord5::maakLetters() {
@@ -86,11 +74,11 @@ void frmRaadwoord5::maakGalg() {
     for (int i = 2; i <= 7; ++i) imgGalg[i] = ui::placedImage(c, {3120, 1080, 0, 0});
     imgGalg[8] = ui::placedImage(c, {2640, 5280, 1815, 555});
 
-    lblKansen = maakLabel(c, QStringLiteral("7"), {1440, 480, 375, 615}, kRood, kMerkteken);
+    lblKansen = ui::maakLabel(c, QStringLiteral("7"), {1440, 480, 375, 615}, kMerkteken, kRood);
     lblKansen->setCentered(true);
     for (int i = 0; i < kKansen; ++i)
-        lblX[i] =
-            maakLabel(c, QStringLiteral("X"), {480, 240 + 600 * i, 375, 615}, kRood, kMerkteken);
+        lblX[i] = ui::maakLabel(c, QStringLiteral("X"), {480, 240 + 600 * i, 375, 615}, kMerkteken,
+                                kRood);
 }
 
 // Over the board and the gallows when a round ends.
@@ -117,7 +105,7 @@ void frmRaadwoord5::maakEinde() {
 // Last, so that the opening picture covers everything until a level is chosen.
 void frmRaadwoord5::maakOpening() {
     imgGalgje = ui::placedImage(canvas(), {0, 0, 12015, 8415}, true);
-    lblMenu = maakLabel(canvas(), QString(), {360, 1200, 10455, 855}, kRoze, kTekst);
+    lblMenu = ui::maakLabel(canvas(), QString(), {360, 1200, 10455, 855}, kTekst, kRoze);
     tmrMenu = new ui::Timer(this, games::kBlinkIntervalMs, true, [this] { tmrMenu_Timer(); });
 }
 

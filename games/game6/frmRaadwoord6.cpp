@@ -10,19 +10,20 @@
 #include "games/common/TopFiveCheck.h"
 #include "games/game6/Punten.h"
 #include "games/game6/Scorebord.h"
+#include "games/game6/Serie.h"
 #include "games/game6/Woordenlijst.h"
 #include "games/game6/frmScore1.h"
 #include "media/AnimGif.h"
 #include "media/LaadGeluid.h"
 #include "media/Paths.h"
 #include "media/TextFile.h"
+#include "ui/Palette.h"
 
 namespace game6 {
 namespace {
 
-const QColor kRood(0xFF, 0x00, 0x00);
-const QColor kDonkerblauw(0x00, 0x00, 0xC0);
-const QColor kBlauwgroen(0x00, 0x80, 0x80);
+using namespace ui::palet;
+
 const QString kKiesInMenu =
     QStringLiteral("Kies in het menu voor 'Nieuw woord' of voor 'Afsluiten'");
 const QString kCrLf = QStringLiteral("\r\n");
@@ -140,10 +141,8 @@ void frmRaadwoord6::NieuwWoord() {
         letter->show();
     }
 
-    if (Doorgaan) {
-        lblWoorden->setCaption(QString::number(getal(lblWoorden) + 1));
-    } else {
-        lblWoorden->setCaption(QStringLiteral("1"));
+    lblWoorden->setCaption(QString::number(volgendWoordNummer(Doorgaan, getal(lblWoorden))));
+    if (!Doorgaan) {
         lblScoreNu = lblScoreVorig = lblScoreTotaal = 0;
         lblScore->setCaption(QStringLiteral("0"));
     }
@@ -261,23 +260,15 @@ void frmRaadwoord6::WoordGevonden() {
     lblScoreTotaal = punten.totaal;
     lblScore->setCaption(QString::number(lblScoreTotaal));
 
-    const int verder =
-        services_.dialogs.msgBox(QStringLiteral("Wil je verder gaan met een nieuw woord") + kCrLf +
-                                     QStringLiteral("met HETZELFDE AANTAL letters ?"),
-                                 ui::MsgButtons::YesNo, ui::MsgIcon::None,
-                                 QStringLiteral("  PRIMA.  JE HEBT HET WOORD GEVONDEN."));
+    const bool verder = services_.dialogs.msgBox(
+                            QStringLiteral("Wil je verder gaan met een nieuw woord") + kCrLf +
+                                QStringLiteral("met HETZELFDE AANTAL letters ?"),
+                            ui::MsgButtons::YesNo, ui::MsgIcon::None,
+                            QStringLiteral("  PRIMA.  JE HEBT HET WOORD GEVONDEN.")) == ui::vbYes;
     // A list gone short or missing since the last word ends the series with its points.
-    if (verder == ui::vbYes && !LeesWoorden()) {
-        Doorgaan = false;
-        ZetNieuwWoordAan(true);
-        VerbergScore();
-        lblResultaat->setCaption(kKiesInMenu);
-        lblResultaat2->setCaption(QString());
-        ControleerTopVijf();
-        return;
-    }
-    if (verder == ui::vbYes) {
-        Doorgaan = true;
+    const NaWoord na = naGevondenWoord(verder, verder && LeesWoorden(), getal(lblScore));
+    Doorgaan = na == NaWoord::VolgendWoord;
+    if (Doorgaan) {
         Fouten = 0;
         lblKansen->setCaption(QString::number(kKansen));
         lblResultaat->setCaption(QString());
@@ -289,12 +280,15 @@ void frmRaadwoord6::WoordGevonden() {
         return;
     }
 
-    Doorgaan = false;
     ZetNieuwWoordAan(true);
     VerbergScore();
     lblResultaat->setCaption(kKiesInMenu);
     lblResultaat2->setCaption(QString());
-    if (getal(lblScore) <= kScorebordDrempel) {
+    if (na == NaWoord::EindeLijstWeg) {
+        ControleerTopVijf();
+        return;
+    }
+    if (na == NaWoord::Einde) {
         ToonNieuwWoord(true);
         return;
     }

@@ -5,29 +5,19 @@
 #include "games/common/Blink.h"
 #include "games/common/MenuEinde.h"
 #include "games/game6/frmRaadwoord6.h"
+#include "ui/MaakLabel.h"
+#include "ui/Palette.h"
 #include "ui/Twips.h"
 
 namespace game6 {
 namespace {
 
-const QColor kAchtergrond(0xFF, 0xE0, 0xC0);
-const QColor kDonkerblauw(0x00, 0x00, 0xC0);
-const QColor kRood(0xFF, 0x00, 0x00);
-const QColor kBlauwgroen(0x00, 0x80, 0x80);
+using namespace ui::palet;
+
 const QColor kRandKleur(0x80, 0x40, 0x40);
 
 const ui::FontSpec kTekst{QStringLiteral("Arial"), 18, true};
 const ui::FontSpec kGetal{QStringLiteral("Arial"), 24, true};
-
-ui::Label* maakLabel(QWidget* parent, const QString& caption, QRect place, QColor color,
-                     const ui::FontSpec& font = kTekst, bool centered = false) {
-    auto* label = new ui::Label(parent, caption);
-    label->setForeColor(color);
-    label->setCentered(centered);
-    ui::setFont(label, font);
-    ui::setTwips(label, place);
-    return label;
-}
 
 // The sizes of the five gallows stages, all at left 2880, top 1200.
 constexpr std::array<QSize, 5> kGalgMaten{
@@ -58,24 +48,28 @@ void frmRaadwoord6::maakSpeelveld() {
         imgGalg[i] = ui::placedImage(c, QRect(QPoint(2880, 1200), kGalgMaten[i]));
     imgGalgje2 = ui::placedImage(c, {4320, -120, 7485, 5700});
 
-    lblNiveau2 = maakLabel(c, QStringLiteral("je zoekt een woord van"), {5760, 3840, 4095, 495},
-                           kDonkerblauw);
-    lblNiveau = maakLabel(c, QString(), {9840, 3720, 0, 0}, kRood, kGetal);
-    ui::setAutoSize(lblNiveau, true);
-    lblNiveau3 = maakLabel(c, QStringLiteral("letters"), {9840, 3840, 1500, 495}, kDonkerblauw);
-    lblWoord = maakLabel(c, QString(), {6360, 4440, 4215, 435}, kDonkerblauw, kTekst, true);
-    lblKansen2 = maakLabel(c, QStringLiteral("je hebt nog"), {5760, 5040, 2055, 495}, kDonkerblauw);
-    lblKansen = maakLabel(c, QStringLiteral("0"), {7800, 4920, 375, 495}, kRood, kGetal, true);
-    lblKansen3 = maakLabel(c, QStringLiteral("kansen"), {8280, 5040, 1500, 495}, kDonkerblauw);
-    lblResultaat = maakLabel(c, QString(), {1680, 5640, 9660, 555}, kRood);
-    lblResultaat2 = maakLabel(c, QString(), {1680, 6120, 9660, 555}, kBlauwgroen);
-    lblScore2 =
-        maakLabel(c, QStringLiteral("je huidige score is"), {7080, 6600, 3255, 495}, kDonkerblauw);
-    lblScore = maakLabel(c, QStringLiteral("0"), {10440, 6480, 1335, 495}, kRood, kGetal);
+    lblNiveau2 = ui::maakLabel(c, QStringLiteral("je zoekt een woord van"), {5760, 3840, 4095, 495},
+                               kTekst, kDonkerblauw);
+    lblNiveau = ui::maakLabel(c, QString(), {9840, 3720, 0, 0}, kGetal, kRood);
+    lblNiveau3 =
+        ui::maakLabel(c, QStringLiteral("letters"), {9840, 3840, 1500, 495}, kTekst, kDonkerblauw);
+    lblWoord = ui::maakLabel(c, QString(), {6360, 4440, 4215, 435}, kTekst, kDonkerblauw,
+                             {Qt::AlignHCenter});
+    lblKansen2 = ui::maakLabel(c, QStringLiteral("je hebt nog"), {5760, 5040, 2055, 495}, kTekst,
+                               kDonkerblauw);
+    lblKansen = ui::maakLabel(c, QStringLiteral("0"), {7800, 4920, 375, 495}, kGetal, kRood,
+                              {Qt::AlignHCenter});
+    lblKansen3 =
+        ui::maakLabel(c, QStringLiteral("kansen"), {8280, 5040, 1500, 495}, kTekst, kDonkerblauw);
+    lblResultaat = ui::maakLabel(c, QString(), {1680, 5640, 9660, 555}, kTekst, kRood);
+    lblResultaat2 = ui::maakLabel(c, QString(), {1680, 6120, 9660, 555}, kTekst, kBlauwgroen);
+    lblScore2 = ui::maakLabel(c, QStringLiteral("je huidige score is"), {7080, 6600, 3255, 495},
+                              kTekst, kDonkerblauw);
+    lblScore = ui::maakLabel(c, QStringLiteral("0"), {10440, 6480, 1335, 495}, kGetal, kRood);
     // A little higher than the score's pitch, so no letter reaches under the ghosts' frame.
-    lblWoorden2 =
-        maakLabel(c, QStringLiteral("aantal woorden :"), {7440, 7020, 3015, 420}, kDonkerblauw);
-    lblWoorden = maakLabel(c, QStringLiteral("0"), {10440, 6900, 1335, 495}, kRood, kGetal);
+    lblWoorden2 = ui::maakLabel(c, QStringLiteral("aantal woorden :"), {7440, 7020, 3015, 420},
+                                kTekst, kDonkerblauw);
+    lblWoorden = ui::maakLabel(c, QStringLiteral("0"), {10440, 6900, 1335, 495}, kGetal, kRood);
 
     Line1 = new ui::Line(c, {12000, 0, 12000, 8400}, kRandKleur, 6);
     Line2 = new ui::Line(c, {12000, 8400, 120, 8400}, kRandKleur, 6);
@@ -111,7 +105,8 @@ void frmRaadwoord6::maakGeesten() {
 // Last, so it covers the whole playing field until a length is chosen.
 void frmRaadwoord6::maakOpening() {
     imgGalgje = ui::placedImage(canvas(), {0, 0, 12015, 8415}, true);
-    lblMenu = maakLabel(canvas(), QString(), {1920, 1080, 9375, 510}, games::kBlinkBlue);
+    lblMenu =
+        ui::maakLabel(canvas(), QString(), {1920, 1080, 9375, 510}, kTekst, games::kBlinkBlue);
     tmrMenu = new ui::Timer(this, games::kBlinkIntervalMs, true, [this] { tmrMenu_Timer(); });
     tmrFlash = new ui::Timer(this, 500, false, [this] { tmrFlash_Timer(); });
 }

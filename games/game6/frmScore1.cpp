@@ -2,86 +2,55 @@
 
 #include "games/game6/Scorebord.h"
 #include "media/Paths.h"
-#include "ui/Twips.h"
 
 namespace game6 {
 namespace {
 
-const QColor kRood(0xFF, 0x00, 0x00);
-const QColor kBlauw(0x00, 0x00, 0xFF);
-const QColor kMarine(0x00, 0x00, 0x80);
-const ui::FontSpec kRij{QStringLiteral("Arial"), 15.75, true};
-const ui::FontSpec kKop{QStringLiteral("Arial"), 14.25, true};
-
-ui::Label* maakLabel(QWidget* parent, const QString& caption, QRect place, QColor color,
-                     const ui::FontSpec& font, Qt::Alignment align) {
-    auto* label = new ui::Label(parent, caption);
-    label->setForeColor(color);
-    label->setAlignment(align | Qt::AlignTop);
-    ui::setFont(label, font);
-    ui::setTwips(label, place);
-    return label;
+games::TopVijfVorm vorm() {
+    const ui::FontSpec kop{QStringLiteral("Arial"), 14.25, true};
+    games::TopVijfVorm v;
+    v.titel = QStringLiteral("   DE BESTE RESULTATEN BIJ RAADWOORD 6");
+    v.ontwerp = {12090, 8400};
+    v.eersteRij = 1320;
+    v.rangLinks = 2280;
+    v.naamLinks = 2700;
+    // The two-line headings stand between their column's lines, clear of them.
+    v.koppen = {
+        {QStringLiteral("Naam :"), {3360, 600, 2400, 360}, {QStringLiteral("Arial"), 15.75, true}},
+        {QStringLiteral("Aantal woorden"), {6000, 360, 1200, 720}, kop},
+        {QStringLiteral("Aantal letters"), {7320, 360, 1200, 720}, kop},
+        {QStringLiteral("Score"), {8640, 600, 840, 360}, kop}};
+    // The score is wide enough for five digits, clear of the line on its left.
+    v.getallen = {
+        {6240, 735, Qt::AlignHCenter}, {7560, 735, Qt::AlignHCenter}, {8580, 960, Qt::AlignRight}};
+    v.lijnen = {{5880, 480, 5880, 4800},  {7320, 480, 7320, 4800}, {9600, 1080, 2280, 1080},
+                {9720, 4800, 2280, 4800}, {2640, 720, 2640, 5160}, {8520, 480, 8520, 4800}};
+    v.proficiat = {3480, 4920, 4695, 495};
+    v.sluiten = {5040, 5400};
+    return v;
 }
 
 }  // namespace
 
-frmScore1::frmScore1(const games::Services& services, ui::Screen* spel, games::BewaarMelding* melding)
-    : ui::Screen(QStringLiteral("   DE BESTE RESULTATEN BIJ RAADWOORD 6"),
-                 QColor(0xFF, 0xE0, 0xC0)),
-      services_(services),
-      spel_(spel),
-      melding_(melding) {
-    setDesignSize(12090, 8400);
-    maakTabel();
+frmScore1::frmScore1(const games::Services& services, ui::Screen* spel,
+                     games::BewaarMelding* melding)
+    : games::TopVijfScherm(vorm()), services_(services), spel_(spel), melding_(melding) {
+    noemControls();
     Form_Load();
 }
 
-void frmScore1::maakTabel() {
-    QWidget* c = canvas();
-    imgHelp = new ui::Image(c, true);
-    ui::setTwips(imgHelp, 240, 120, 11610, 8160);
-
-    lblNaam2[5] = maakLabel(c, QStringLiteral("Naam :"), {3360, 600, 2400, 360}, kRood, kRij,
-                            Qt::AlignHCenter);
-    // Between the column's lines, clear of them.
-    lblNaam2[0] = maakLabel(c, QStringLiteral("Aantal woorden"), {6000, 360, 1200, 720}, kRood,
-                            kKop, Qt::AlignHCenter);
-    lblNaam2[1] = maakLabel(c, QStringLiteral("Aantal letters"), {7320, 360, 1200, 720}, kRood,
-                            kKop, Qt::AlignHCenter);
-    lblNaam2[2] =
-        maakLabel(c, QStringLiteral("Score"), {8640, 600, 840, 360}, kRood, kKop, Qt::AlignHCenter);
-
-    for (int i = 0; i < games::kTopRows; ++i) {
-        const int top = 1320 + 720 * i;
-        const QColor kleur = i == 0 ? kBlauw : kMarine;
-        lblRang[i] =
-            maakLabel(c, QString::number(i + 1), {2280, top, 255, 375}, kleur, kRij, Qt::AlignLeft);
-        // A long name takes two lines of its row, across the whole column.
-        lblNaam[i] =
-            maakLabel(c, QString(), {2700, top - 120, 3120, 615}, kleur, kRij, Qt::AlignHCenter);
-        lblNaam[i]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        lblWoorden[i] =
-            maakLabel(c, QStringLiteral("0"), {6240, top, 735, 375}, kleur, kRij, Qt::AlignHCenter);
-        lblLetters[i] =
-            maakLabel(c, QStringLiteral("0"), {7560, top, 735, 375}, kleur, kRij, Qt::AlignHCenter);
-        // Wide enough for five digits, clear of the line on its left.
-        lblScore[i] =
-            maakLabel(c, QStringLiteral("0"), {8580, top, 960, 375}, kleur, kRij, Qt::AlignRight);
-    }
-
-    Line[0] = new ui::Line(c, {5880, 480, 5880, 4800}, kRood, 3);
-    Line[1] = new ui::Line(c, {7320, 480, 7320, 4800}, kRood, 3);
-    Line[2] = new ui::Line(c, {9600, 1080, 2280, 1080}, kRood, 3);
-    Line[3] = new ui::Line(c, {9720, 4800, 2280, 4800}, kRood, 3);
-    Line[4] = new ui::Line(c, {2640, 720, 2640, 5160}, kRood, 3);
-    Line[5] = new ui::Line(c, {8520, 480, 8520, 4800}, kRood, 3);
-
-    Label1 = maakLabel(c, QStringLiteral("Proficiat met je resultaat !"), {3480, 4920, 4695, 495},
-                       kBlauw, {QStringLiteral("Arial"), 18, true, true}, Qt::AlignHCenter);
-    cmdSluiten = new ui::CommandButton(c, QStringLiteral("Sluiten"), QColor(0xC0, 0xC0, 0xC0));
-    ui::setFont(cmdSluiten, {QStringLiteral("Arial"), 18});
-    ui::setTwips(cmdSluiten, 5040, 5400, 1455, 615);
-    connect(cmdSluiten, &QPushButton::clicked, this, [this] { cmdSluiten_Click(); });
+void frmScore1::noemControls() {
+    lblNaam2[5] = koppen[0];
+    lblNaam2[0] = koppen[1];
+    lblNaam2[1] = koppen[2];
+    lblNaam2[2] = koppen[3];
+    lblRang = rangen;
+    lblNaam = namen;
+    lblWoorden = getallen[0];
+    lblLetters = getallen[1];
+    lblScore = getallen[2];
+    for (size_t i = 0; i < Line.size(); ++i) Line[i] = lijnen[i];
+    Label1 = proficiat;
 }
 
 void frmScore1::Form_Load() {
@@ -90,14 +59,10 @@ void frmScore1::Form_Load() {
     const games::ScoreFile bestand = games::loadScoreFile(pad, kScoreIndeling);
     if (bestand.unreadable() && melding_)
         melding_->meldOnleesbaar(services_.dialogs, pad, QStringLiteral("RAADWOORD 6"));
-    // Five rows; a row without a record keeps an empty name and its numbers at "0".
-    for (int i = 0; i < games::kTopRows && i < bestand.records.size(); ++i) {
-        const QStringList cellen = games::rowCaptions(bestand.records[i]);
-        lblNaam[i]->setCaption(cellen.value(0));
-        lblWoorden[i]->setCaption(cellen.value(1));
-        lblLetters[i]->setCaption(cellen.value(2));
-        lblScore[i]->setCaption(cellen.value(3));
-    }
+    QList<QStringList> rijen;
+    for (const games::ScoreRecord& record : bestand.records)
+        rijen.append(games::rowCaptions(record));
+    vulRijen(rijen);
 }
 
 void frmScore1::cmdSluiten_Click() {

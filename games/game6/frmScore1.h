@@ -3,28 +3,22 @@
 #include <QPointer>
 #include <array>
 
-#include "games/common/Services.h"
 #include "games/common/BewaarMelding.h"
-#include "games/common/ScoreTable.h"
 #include "games/common/Services.h"
-#include "ui/Controls.h"
-#include "ui/Image.h"
-#include "ui/Line.h"
-#include "ui/Screen.h"
+#include "games/common/TopVijfScherm.h"
 
 namespace game6 {
 
 // The top-5 table of game 6. It leads back to the game screen that opened it, as it was left.
-class frmScore1 : public ui::Screen {
+class frmScore1 : public games::TopVijfScherm {
     Q_OBJECT
 public:
     // `melding` tells of an unreadable table, once per visit of the game screen.
     frmScore1(const games::Services& services, ui::Screen* spel,
               games::BewaarMelding* melding = nullptr);
 
-    void cmdSluiten_Click();
+    void cmdSluiten_Click() override;
 
-    ui::Image* imgHelp = nullptr;
     std::array<ui::Label*, 6> lblNaam2{};  // headings: 0 words, 1 letters, 2 score, 5 name
     std::array<ui::Label*, games::kTopRows> lblRang{};  // Label2, Label4 .. Label7
     std::array<ui::Label*, games::kTopRows> lblNaam{};
@@ -33,10 +27,9 @@ public:
     std::array<ui::Label*, games::kTopRows> lblScore{};
     std::array<ui::Line*, 6> Line{};  // Line1 .. Line6
     ui::Label* Label1 = nullptr;
-    ui::CommandButton* cmdSluiten = nullptr;
 
 private:
-    void maakTabel();
+    void noemControls();
     void Form_Load();
 
     games::Services services_;

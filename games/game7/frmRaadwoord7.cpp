@@ -6,13 +6,14 @@
 #include "games/common/MenuEinde.h"
 #include "games/game7/frmRaadwoord7Niveau.h"
 #include "media/Paths.h"
+#include "ui/Palette.h"
 #include "ui/Twips.h"
 
 namespace game7 {
 
 namespace {
-const QColor kGroen(0x00, 0xFF, 0x00);
-const QColor kGeel(0xFF, 0xFF, 0x00);
+
+using namespace ui::palet;
 }  // namespace
 
 frmRaadwoord7::frmRaadwoord7(const games::Services& services, std::shared_ptr<Bezoek> bezoek)

@@ -13,15 +13,13 @@
 #include "media/LaadGeluid.h"
 #include "media/Paths.h"
 #include "media/TextFile.h"
+#include "ui/Palette.h"
 
 namespace game7 {
 
 namespace {
 
-const QColor kGroen(0x00, 0xFF, 0x00);
-const QColor kGeel(0xFF, 0xFF, 0x00);
-const QColor kZwart(0x00, 0x00, 0x00);
-const QColor kRoze(0xFF, 0xC0, 0xFF);
+using namespace ui::palet;
 
 }  // namespace
 

@@ -5,17 +5,14 @@
 
 #include "games/common/MenuEinde.h"
 #include "games/game7/frmRaadwoord7Niveau.h"
+#include "ui/MaakLabel.h"
+#include "ui/Palette.h"
 #include "ui/Twips.h"
 
 namespace game7 {
 namespace {
 
-const QColor kAchtergrond(0xFF, 0xE0, 0xC0);
-const QColor kDonkerblauw(0x00, 0x00, 0xC0);
-const QColor kDonkerrood(0xC0, 0x00, 0x00);
-const QColor kBlauw(0x00, 0x00, 0xFF);
-const QColor kRood(0xFF, 0x00, 0x00);
-const QColor kGroen(0x00, 0x80, 0x00);
+using namespace ui::palet;
 
 const QString kArial = QStringLiteral("Arial");
 const ui::FontSpec kKlein{kArial, 15.75, true};
@@ -37,16 +34,6 @@ QRect letterPlaats(int index) {
         if (kolom >= 0) return QRect(7800 + 600 * kolom, 3240 + 600 * rij, 495, 495);
     }
     return {};
-}
-
-ui::Label* maakLabel(QWidget* parent, const QString& tekst, int links, int boven, QColor kleur,
-                     const ui::FontSpec& font) {
-    auto* label = new ui::Label(parent, tekst);
-    label->setForeColor(kleur);
-    ui::setFont(label, font);
-    ui::setTwips(label, links, boven, 0, 0);
-    ui::setAutoSize(label, true);
-    return label;
 }
 
 // A label of fixed width with its text aligned in it.
@@ -112,17 +99,19 @@ void frmRaadwoord7Niveau::maakFiguur() {
 void frmRaadwoord7Niveau::maakLabels() {
     QWidget* c = canvas();
     const QRect woordVak(kRechtsLinks, 720, kRechtsBreed, 540);
-    lblWoord2 = maakLabel(c, QStringLiteral("Zoek de letters en vorm een woord :"), kRechtsLinks,
-                          240, kDonkerblauw, kMidden);
+    lblWoord2 = ui::maakLabel(c, QStringLiteral("Zoek de letters en vorm een woord :"),
+                              {kRechtsLinks, 240, 0, 0}, kMidden, kDonkerblauw);
     lblWoord = maakVakLabel(c, QString(), woordVak, kDonkerrood, kGroot, Qt::AlignHCenter);
-    lblWoordTonen2 = maakLabel(c, QStringLiteral("Het woord dat we zochten :"), kRechtsLinks, 240,
-                               kDonkerblauw, kMidden);
+    lblWoordTonen2 = ui::maakLabel(c, QStringLiteral("Het woord dat we zochten :"),
+                                   {kRechtsLinks, 240, 0, 0}, kMidden, kDonkerblauw);
     lblWoordTonen = maakVakLabel(c, QString(), woordVak, kRood, kGroot, Qt::AlignHCenter);
 
-    lblKansen2 = maakLabel(c, QStringLiteral("Je hebt nog"), 5880, 1260, kDonkerblauw, kMidden);
+    lblKansen2 =
+        ui::maakLabel(c, QStringLiteral("Je hebt nog"), {5880, 1260, 0, 0}, kMidden, kDonkerblauw);
     lblKansen =
         maakVakLabel(c, QString(), {8040, 1220, 600, 540}, kDonkerrood, kGroot, Qt::AlignHCenter);
-    lblKansen3 = maakLabel(c, QStringLiteral("kansen over !"), 8640, 1260, kDonkerblauw, kMidden);
+    lblKansen3 = ui::maakLabel(c, QStringLiteral("kansen over !"), {8640, 1260, 0, 0}, kMidden,
+                               kDonkerblauw);
     lblAntwoord = maakVakLabel(c, QStringLiteral("je hebt het woord gevonden !"),
                                {kRechtsLinks, 1220, kRechtsBreed - 240, 540}, kRood, kGroot,
                                Qt::AlignRight);  // clear of the screen's edge
@@ -144,19 +133,23 @@ void frmRaadwoord7Niveau::maakLabels() {
     ui::setFont(txtTijd, kKlein);
     ui::setTwips(txtTijd, kRechtsLinks, 6600, 3600, 420);
 
-    lblScore1 =
-        maakLabel(c, QStringLiteral("aantal woorden"), kRechtsLinks, 7140, kDonkerblauw, kKlein);
+    lblScore1 = ui::maakLabel(c, QStringLiteral("aantal woorden"), {kRechtsLinks, 7140, 0, 0},
+                              kKlein, kDonkerblauw);
     ui::FontSpec onderlijnd = kKlein;
     onderlijnd.underline = true;
-    lblScore2 = maakLabel(c, QStringLiteral("JUIST :"), 8040, 7140, kGroen, onderlijnd);
-    lblAantalGewonnen = maakLabel(c, QStringLiteral("0"), 9120, 7140, kGroen, kKlein);
-    lblScore3 = maakLabel(c, QStringLiteral("FOUT :"), 9960, 7140, kRood, onderlijnd);
-    lblAantalVerloren = maakLabel(c, QStringLiteral("0"), 11040, 7140, kRood, kKlein);
-    lblNiveau2 =
-        maakLabel(c, QStringLiteral("je niveau :"), kRechtsLinks, 7680, kDonkerblauw, kKlein);
-    lblNiveau = maakLabel(c, QString::number(niveau_.nummer), 7200, 7680, kBlauw, kKlein);
-    lblPunten2 = maakLabel(c, QStringLiteral("je score :"), 8040, 7680, kDonkerblauw, kKlein);
-    lblPunten = maakLabel(c, QStringLiteral("0"), 9480, 7680, kBlauw, kKlein);
+    lblScore2 =
+        ui::maakLabel(c, QStringLiteral("JUIST :"), {8040, 7140, 0, 0}, onderlijnd, kDonkergroen);
+    lblAantalGewonnen =
+        ui::maakLabel(c, QStringLiteral("0"), {9120, 7140, 0, 0}, kKlein, kDonkergroen);
+    lblScore3 = ui::maakLabel(c, QStringLiteral("FOUT :"), {9960, 7140, 0, 0}, onderlijnd, kRood);
+    lblAantalVerloren = ui::maakLabel(c, QStringLiteral("0"), {11040, 7140, 0, 0}, kKlein, kRood);
+    lblNiveau2 = ui::maakLabel(c, QStringLiteral("je niveau :"), {kRechtsLinks, 7680, 0, 0}, kKlein,
+                               kDonkerblauw);
+    lblNiveau =
+        ui::maakLabel(c, QString::number(niveau_.nummer), {7200, 7680, 0, 0}, kKlein, kBlauw);
+    lblPunten2 =
+        ui::maakLabel(c, QStringLiteral("je score :"), {8040, 7680, 0, 0}, kKlein, kDonkerblauw);
+    lblPunten = ui::maakLabel(c, QStringLiteral("0"), {9480, 7680, 0, 0}, kKlein, kBlauw);
     // Nothing of a round shows before the first start.
     for (QWidget* w : rondeLabels()) w->hide();
     for (QWidget* w : {lblAntwoord, lblWoordTonen2, lblWoordTonen, lblTijd}) w->hide();
@@ -171,14 +164,13 @@ void frmRaadwoord7Niveau::maakLabels() {
 
 void frmRaadwoord7Niveau::maakKnoppen() {
     QWidget* c = canvas();
-    cmdStarten = new ui::CommandButton(c, QStringLiteral("Starten"), QColor(0x00, 0xFF, 0x00));
+    cmdStarten = new ui::CommandButton(c, QStringLiteral("Starten"), kGroen);
     ui::setFont(cmdStarten, kMidden);
     ui::setTwips(cmdStarten, 2640, 4200, 1575, 735);
     connect(cmdStarten, &QPushButton::clicked, this, [this] { cmdStarten_Click(); });
 
     cmdLetter = games::makeLetterButtons(
-        c, letterPlaats, kGroot, [](int) { return QColor(0xFF, 0xFF, 0x00); },
-        [this](int i) { cmdLetter_Click(i); });
+        c, letterPlaats, kGroot, [](int) { return kGeel; }, [this](int i) { cmdLetter_Click(i); });
     for (int i = 0; i < games::kLetterCount; ++i) cmdLetter[i]->setText(QString(QChar(u'A' + i)));
     games::onLetterMouseMove(cmdLetter, [this](int i) { cmdLetter_MouseMove(i); });
 

@@ -4,86 +4,48 @@
 #include "games/game7/frmRaadwoord7.h"
 #include "games/game7/frmRaadwoord7Niveau.h"
 #include "media/Paths.h"
-#include "ui/Twips.h"
 
 namespace game7 {
 
 namespace {
 
-const QColor kRood(0xFF, 0x00, 0x00);
-const QColor kBlauw(0x00, 0x00, 0xFF);
-const QColor kMarine(0x00, 0x00, 0x80);
-const QString kArial = QStringLiteral("Arial");
-
-ui::Label* maakLabel(QWidget* parent, const QString& tekst, QRect vak, QColor kleur,
-                     const ui::FontSpec& font, Qt::Alignment uitlijning = Qt::AlignHCenter) {
-    auto* label = new ui::Label(parent, tekst);
-    label->setForeColor(kleur);
-    ui::setFont(label, font);
-    label->setAlignment(uitlijning | Qt::AlignTop);
-    label->setWordWrap(false);
-    ui::setTwips(label, vak);
-    return label;
+games::TopVijfVorm vorm() {
+    const ui::FontSpec kop{QStringLiteral("Arial"), 15.75, true};
+    const ui::FontSpec kleineKop{QStringLiteral("Arial"), 14.25, true};
+    games::TopVijfVorm v;
+    v.titel = QStringLiteral("   DE BESTE RESULTATEN BIJ RAADWOORD 7");
+    v.ontwerp = {12000, 8400};
+    v.eersteRij = 1440;
+    v.rangLinks = 2400;
+    v.naamLinks = 2820;
+    v.koppen = {{QStringLiteral("Naam :"), {3480, 720, 2400, 360}, kop},
+                {QStringLiteral("Score"), {6480, 720, 840, 360}, kleineKop},
+                {QStringLiteral("Niveau"), {7920, 720, 1200, 360}, kleineKop}};
+    v.getallen = {{6480, 975, Qt::AlignHCenter}, {8160, 735, Qt::AlignHCenter}};
+    v.lijnen = {{2760, 840, 2760, 5280}, {6000, 840, 6000, 4920},  {7800, 840, 7800, 4920},
+                {9120, 840, 9120, 5280}, {2400, 1200, 9480, 1200}, {2400, 4920, 9480, 4920}};
+    v.proficiat = {3600, 5040, 4695, 495};
+    v.sluiten = {5160, 5520};
+    v.omslaan = false;
+    return v;
 }
 
 }  // namespace
 
 frmScore2::frmScore2(const games::Services& services, std::shared_ptr<Bezoek> bezoek)
-    : ui::Screen(QStringLiteral("   DE BESTE RESULTATEN BIJ RAADWOORD 7"),
-                 QColor(0xFF, 0xE0, 0xC0)),
+    : games::TopVijfScherm(vorm()),
       services_(services),
       bezoek_(bezoek ? std::move(bezoek) : std::make_shared<Bezoek>()) {
     setObjectName(QStringLiteral("frmScore2"));
-    setDesignSize(12000, 8400);
-    maakTabel();
+    lblNaam = namen;
+    lblScore = getallen[0];
+    lblWoorden = getallen[1];
     Form_Load();
-}
-
-void frmScore2::maakTabel() {
-    QWidget* c = canvas();
-    imgHelp = new ui::Image(c, true, false);
-    ui::setTwips(imgHelp, 240, 120, 11610, 8160);
-
-    for (const QLine& lijn : {QLine(2760, 840, 2760, 5280), QLine(6000, 840, 6000, 4920),
-                              QLine(7800, 840, 7800, 4920), QLine(9120, 840, 9120, 5280),
-                              QLine(2400, 1200, 9480, 1200), QLine(2400, 4920, 9480, 4920)})
-        new ui::Line(c, lijn, kRood, 3);
-
-    const ui::FontSpec kop{kArial, 15.75, true};
-    const ui::FontSpec kleineKop{kArial, 14.25, true};
-    maakLabel(c, QStringLiteral("Naam :"), {3480, 720, 2400, 360}, kRood, kop);
-    maakLabel(c, QStringLiteral("Score"), {6480, 720, 840, 360}, kRood, kleineKop);
-    maakLabel(c, QStringLiteral("Niveau"), {7920, 720, 1200, 360}, kRood, kleineKop);
-
-    for (int i = 0; i < kRijen; ++i) {
-        const int boven = 1440 + 720 * i;
-        const QColor kleur = i == 0 ? kBlauw : kMarine;
-        maakLabel(c, QString::number(i + 1), {2400, boven, 255, 375}, kleur, kop, Qt::AlignLeft);
-        // A long name takes two lines of its row, across the whole column; a row the file does
-        // not fill shows no name and 0 in its number columns.
-        lblNaam[i] = maakLabel(c, QString(), {2820, boven - 120, 3120, 615}, kleur, kop);
-        lblNaam[i]->setWordWrap(true);
-        lblNaam[i]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        lblScore[i] = maakLabel(c, QStringLiteral("0"), {6480, boven, 975, 375}, kleur, kop);
-        lblWoorden[i] = maakLabel(c, QStringLiteral("0"), {8160, boven, 735, 375}, kleur, kop);
-    }
-    maakLabel(c, QStringLiteral("Proficiat met je resultaat !"), {3600, 5040, 4695, 495}, kBlauw,
-              {kArial, 18, true, true});
-
-    cmdSluiten = new ui::CommandButton(c, QStringLiteral("Sluiten"), QColor(0xC0, 0xC0, 0xC0));
-    ui::setFont(cmdSluiten, {kArial, 18, false});
-    ui::setTwips(cmdSluiten, 5160, 5520, 1455, 615);
-    connect(cmdSluiten, &QPushButton::clicked, this, [this] { cmdSluiten_Click(); });
 }
 
 void frmScore2::Form_Load() {
     imgHelp->loadPicture(media::beeldPath(services_.paths, QStringLiteral("scores.gif")));
-    const QList<QStringList> rijen = tabelRijen(services_, bezoek_->bewaar);
-    for (int i = 0; i < kRijen && i < rijen.size(); ++i) {
-        lblNaam[i]->setCaption(rijen[i].value(0));
-        lblScore[i]->setCaption(rijen[i].value(1));
-        lblWoorden[i]->setCaption(rijen[i].value(2));
-    }
+    vulRijen(tabelRijen(services_, bezoek_->bewaar));
 }
 
 void frmScore2::cmdSluiten_Click() {

@@ -4,6 +4,7 @@
 #include "games/common/ScoreTable.h"
 #include "games/game6/Punten.h"
 #include "games/game6/Scorebord.h"
+#include "games/game6/Serie.h"
 #include "games/game6/Woordenlijst.h"
 
 class Game6RulesTest : public QObject {
@@ -16,6 +17,9 @@ private slots:
     void wordList();
     void levels();
     void suppliedScoreFile();
+    void seriesFlow_data();
+    void seriesFlow();
+    void wordNumber();
 };
 
 void Game6RulesTest::points_data() {
@@ -178,6 +182,34 @@ void Game6RulesTest::suppliedScoreFile() {
                  qPrintable(record.name +
                             QStringLiteral(" %1").arg(record.score(game6::kScoreIndeling))));
     }
+}
+
+void Game6RulesTest::seriesFlow_data() {
+    QTest::addColumn<bool>("verder");
+    QTest::addColumn<bool>("lijstGelezen");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("na");
+    using game6::NaWoord;
+    QTest::newRow("goes on") << true << true << 40 << int(NaWoord::VolgendWoord);
+    QTest::newRow("goes on, list gone") << true << false << 3 << int(NaWoord::EindeLijstWeg);
+    QTest::newRow("stops at 16: no offer") << false << false << 16 << int(NaWoord::Einde);
+    QTest::newRow("stops at 17: offer") << false << false << 17 << int(NaWoord::EindeMetAanbod);
+    QTest::newRow("stops at 0") << false << true << 0 << int(NaWoord::Einde);
+}
+
+void Game6RulesTest::seriesFlow() {
+    QFETCH(bool, verder);
+    QFETCH(bool, lijstGelezen);
+    QFETCH(int, score);
+    QFETCH(int, na);
+    QCOMPARE(int(game6::naGevondenWoord(verder, lijstGelezen, score)), na);
+}
+
+// W counts the words of the series: one more while it goes on, 1 for a fresh series.
+void Game6RulesTest::wordNumber() {
+    QCOMPARE(game6::volgendWoordNummer(true, 1), 2);
+    QCOMPARE(game6::volgendWoordNummer(true, 49), 50);
+    QCOMPARE(game6::volgendWoordNummer(false, 49), 1);
 }
 
 QTEST_MAIN(Game6RulesTest)

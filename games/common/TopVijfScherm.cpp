@@ -1,0 +1,63 @@
+#include "games/common/TopVijfScherm.h"
+
+#include "ui/MaakLabel.h"
+#include "ui/Palette.h"
+
+namespace games {
+namespace {
+
+using namespace ui::palet;
+
+const ui::FontSpec kRij{QStringLiteral("Arial"), 15.75, true};
+constexpr int kRijLabelHoogte = 375;
+
+}  // namespace
+
+TopVijfScherm::TopVijfScherm(const TopVijfVorm& vorm) : ui::Screen(vorm.titel, kAchtergrond) {
+    setDesignSize(vorm.ontwerp.width(), vorm.ontwerp.height());
+    QWidget* c = canvas();
+    imgHelp = new ui::Image(c, true);
+    ui::setTwips(imgHelp, 240, 120, 11610, 8160);
+
+    for (const QLine& lijn : vorm.lijnen) lijnen.push_back(new ui::Line(c, lijn, kRood, 3));
+
+    const ui::LabelVorm gewoon(Qt::AlignHCenter, QColor(), vorm.omslaan);
+    for (const TopVijfKop& kop : vorm.koppen)
+        koppen.push_back(ui::maakLabel(c, kop.tekst, kop.vak, kop.letter, kRood, gewoon));
+
+    getallen.resize(vorm.getallen.size());
+    for (int i = 0; i < kTopRows; ++i) {
+        const int boven = vorm.eersteRij + kRijHoogte * i;
+        const QColor kleur = i == 0 ? kBlauw : kMarine;
+        rangen[i] =
+            ui::maakLabel(c, QString::number(i + 1), {vorm.rangLinks, boven, 255, kRijLabelHoogte},
+                          kRij, kleur, {Qt::AlignLeft, QColor(), vorm.omslaan});
+        // A long name takes two lines of its row, across the whole column.
+        namen[i] =
+            ui::maakLabel(c, QString(), {vorm.naamLinks, boven - 120, 3120, 615}, kRij, kleur);
+        namen[i]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        for (int k = 0; k < vorm.getallen.size(); ++k) {
+            const TopVijfKolom& kolom = vorm.getallen[k];
+            getallen[k][i] = ui::maakLabel(c, QStringLiteral("0"),
+                                           {kolom.links, boven, kolom.breedte, kRijLabelHoogte},
+                                           kRij, kleur, {kolom.uitlijning, QColor(), vorm.omslaan});
+        }
+    }
+
+    proficiat = ui::maakLabel(c, QStringLiteral("Proficiat met je resultaat !"), vorm.proficiat,
+                              {QStringLiteral("Arial"), 18, true, true}, kBlauw, gewoon);
+    cmdSluiten = new ui::CommandButton(c, QStringLiteral("Sluiten"), kGrijs);
+    ui::setFont(cmdSluiten, {QStringLiteral("Arial"), 18});
+    ui::setTwips(cmdSluiten, vorm.sluiten.x(), vorm.sluiten.y(), 1455, 615);
+    connect(cmdSluiten, &QPushButton::clicked, this, [this] { cmdSluiten_Click(); });
+}
+
+void TopVijfScherm::vulRijen(const QList<QStringList>& rijen) {
+    for (int i = 0; i < kTopRows && i < rijen.size(); ++i) {
+        namen[i]->setCaption(rijen[i].value(0));
+        for (size_t k = 0; k < getallen.size(); ++k)
+            getallen[k][i]->setCaption(rijen[i].value(int(k) + 1));
+    }
+}
+
+}  // namespace games
