@@ -46,17 +46,6 @@ inline const QStringList kPrenten{"Galgje8.jpg",  "Galgje7.gif",  "galg0.gif",  
                                   "galg6.gif",    "galg7.gif",    "galg8.gif",   "geest.gif",
                                   "bloemen2.gif", "bloemen3.gif", "schedel.gif", "schedel2.gif"};
 
-// A small picture the reader recognises by its content, whatever the file is called.
-inline QByteArray tinyPicture() {
-    QImage image(4, 6, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // Fake services with both lists, the sounds and every picture in the program folder.
 struct Game5Fixture {
     fakes::FakeServices fx;
@@ -71,7 +60,7 @@ struct Game5Fixture {
         fx.paths.writeProgramFile("Geluid/sorry.wav", kSorry);
         fx.paths.writeProgramFile("Beeld2/vuur.gif", fire());
         for (const QString& prent : kPrenten)
-            fx.paths.writeProgramFile("Beeld/" + prent, tinyPicture());
+            fx.paths.writeProgramFile("Beeld/" + prent, fakes::tinyPicture());
         fakes::recordEvents(fx, events, fakes::BoxShown::TitleAndText);
     }
     ~Game5Fixture() { delete screen.data(); }

@@ -75,13 +75,18 @@ QString TempPaths::writeCurrentFile(const QString& relative, const QByteArray& b
     return writeUnder(current_.path(), relative, bytes);
 }
 
-void TempPaths::writePictures(const QStringList& names) const {
+QByteArray tinyPicture() {
     QImage image(4, 6, QImage::Format_ARGB32);
     image.fill(Qt::red);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
+    return bytes;
+}
+
+void TempPaths::writePictures(const QStringList& names) const {
+    const QByteArray bytes = tinyPicture();
     for (const QString& name : names) writeProgramFile(QStringLiteral("Beeld/") + name, bytes);
 }
 

@@ -105,6 +105,9 @@ struct FakeServices {
 enum class BoxShown { Text, Title, TitleAndText };
 void recordEvents(FakeServices& fx, QStringList& events, BoxShown shown);
 
+// A small picture the reader recognises by its content, whatever the file is called.
+QByteArray tinyPicture();
+
 // A word list as the games read it, one word a line with Windows line ends. With a count, the
 // list has that many lines: the words first, then the filler.
 QByteArray wordList(const QStringList& words, int count = 0,
