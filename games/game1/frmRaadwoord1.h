@@ -4,7 +4,6 @@
 #include <QByteArray>
 #include <array>
 
-#include "games/common/Services.h"
 #include "games/common/BestandMelding.h"
 #include "games/common/BewaarMelding.h"
 #include "games/common/EigenLijst.h"

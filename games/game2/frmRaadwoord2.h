@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <array>
 
-#include "games/common/Services.h"
 #include "games/common/EigenLijst.h"
 #include "games/common/LetterLabels.h"
 #include "games/common/Services.h"

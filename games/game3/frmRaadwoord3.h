@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <array>
 
-#include "games/common/Services.h"
 #include "games/common/EigenLijst.h"
 #include "games/common/KeyQueue.h"
 #include "games/common/LetterLabels.h"

@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <array>
 
-#include "games/common/Services.h"
 #include "games/common/BestandMelding.h"
 #include "games/common/BewaarMelding.h"
 #include "games/common/EigenLijst.h"

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "games/common/Services.h"
 #include "games/common/BewaarMelding.h"
+#include "games/common/Services.h"
 
 // The top-5 table of game 7 in "Raadwoord7.sco": five records of a name, a score and the level
 // at which it was made, all levels ranked together on their scores.

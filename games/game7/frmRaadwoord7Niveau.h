@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "games/common/Services.h"
 #include "games/common/EigenLijst.h"
 #include "games/common/LetterButtons.h"
+#include "games/common/Services.h"
 #include "games/game7/Bezoek.h"
 #include "games/game7/Niveau.h"
 #include "games/game7/Punten.h"

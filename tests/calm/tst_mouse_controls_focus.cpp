@@ -50,8 +50,9 @@ void MouseControlsFocusTest::buttonsTakeNoFocus_data() {
     QTest::newRow("game 5") << maker<game5::frmRaadwoord5>();
     QTest::newRow("game 6") << maker<game6::frmRaadwoord6>();
     QTest::newRow("game 7") << maker<game7::frmRaadwoord7>();
-    QTest::newRow("game 7, a level") << Maker(
-        [](const games::Services& s) { return std::make_unique<game7::frmRaadwoord7Niveau>(s, 1); });
+    QTest::newRow("game 7, a level") << Maker([](const games::Services& s) {
+        return std::make_unique<game7::frmRaadwoord7Niveau>(s, 1);
+    });
 }
 
 void MouseControlsFocusTest::buttonsTakeNoFocus() {

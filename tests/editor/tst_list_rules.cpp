@@ -1,8 +1,8 @@
 // The one table of word-list rules: the reasons a parent reads, and every list the editor saves
 // read back by the game that plays it.
 
-#include <algorithm>
 #include <QtTest>
+#include <algorithm>
 
 #include "Fakes.h"
 #include "games/common/ListRules.h"
@@ -272,8 +272,8 @@ void ListRulesTest::savedListReadBackByItsGame() {
         } else if (game == "G5") {
             read = game5::leesSpreekwoorden(bytes);
         } else if (game == "G6") {
-            const auto woorden = game6::leesWoorden(
-                bytes, game6::Niveau{rules.minLength, rules.file, rules.count});
+            const auto woorden =
+                game6::leesWoorden(bytes, game6::Niveau{rules.minLength, rules.file, rules.count});
             QVERIFY(std::holds_alternative<QStringList>(woorden));
             read = std::get<QStringList>(woorden);
         } else {
