@@ -116,7 +116,7 @@ void Game4ScreenTest::startShowsThePlayingField() {
     QCOMPARE(ui::twips(s.cmdLetter[15]), QRect(4200 + 7 * 960, 2520 + 840, 735, 735));
     QCOMPARE(ui::twips(s.cmdLetter[25]), QRect(5160, 2520 + 3 * 840, 735, 735));
     QCOMPARE(s.cmdLetter[25]->text(), QString("Z"));
-    QVERIFY(s.cmdKiezen->hasFocus() || !QApplication::focusWindow());
+    QCOMPARE(s.focusWidget(), s.cmdKiezen);
     // The draw picks item Int(r x N) + 1.
     for (auto [draw, word] : {std::pair{0.0, "AARDBEI"}, {0.5, "CIRCUS"}, {0.99, "ZEBRA"}}) {
         Game4Fixture g(wordList({"aardbei", "circus", "zebra"}));
