@@ -1,6 +1,9 @@
 #include "games/game2/Niveaus.h"
 
 #include <algorithm>
+#include <initializer_list>
+
+#include "games/common/ListRules.h"
 
 namespace game2 {
 
@@ -14,35 +17,19 @@ const std::array<Niveau, kAantalNiveaus>& niveaus() {
     return tabel;
 }
 
+// The category names come from the one table of list rules, which the list editor shows too.
 const std::vector<Categorie>& categorieen(bool setB) {
-    static const std::vector<Categorie> setA{
-        {QStringLiteral("G2woord1.dat"), QStringLiteral("allerlei werkwoorden")},
-        {QStringLiteral("G2woord3.dat"), QStringLiteral("groenten en fruit")},
-        {QStringLiteral("G2woord4.dat"), QStringLiteral("voorwerpen allerhande")},
-        {QStringLiteral("G2woord9.dat"), QStringLiteral("mensen en beroepen")},
-        {QStringLiteral("G2woord11.dat"), QStringLiteral("planten en dieren")},
-        {QStringLiteral("G2woord14.dat"), QStringLiteral("voeding en levensmiddelen")},
-        {QStringLiteral("G2woord18.dat"), QStringLiteral("plaatsen en gebouwen")},
-        {QStringLiteral("G2woord24.dat"), QStringLiteral("allerlei werkwoorden")},
+    const auto maak = [](std::initializer_list<int> nummers) {
+        std::vector<Categorie> set;
+        for (const int n : nummers) {
+            const QString bestand = QStringLiteral("G2woord%1.dat").arg(n);
+            set.push_back({bestand, games::listRulesFor(bestand)->category});
+        }
+        return set;
     };
-    static const std::vector<Categorie> setBTabel{
-        {QStringLiteral("G2woord2.dat"), QStringLiteral("allerlei werkwoorden")},
-        {QStringLiteral("G2woord5.dat"), QStringLiteral("voorwerpen allerhande")},
-        {QStringLiteral("G2woord6.dat"), QStringLiteral("muziek en instrumenten")},
-        {QStringLiteral("G2woord7.dat"), QStringLiteral("meten allerhande")},
-        {QStringLiteral("G2woord8.dat"), QStringLiteral("allerlei vervoermiddelen")},
-        {QStringLiteral("G2woord10.dat"), QStringLiteral("mensen en beroepen")},
-        {QStringLiteral("G2woord12.dat"), QStringLiteral("planten en dieren")},
-        {QStringLiteral("G2woord13.dat"), QStringLiteral("allerlei dranken")},
-        {QStringLiteral("G2woord15.dat"), QStringLiteral("voeding en levensmiddelen")},
-        {QStringLiteral("G2woord16.dat"), QStringLiteral("sport en vrijetijdsbesteding")},
-        {QStringLiteral("G2woord17.dat"), QStringLiteral("kleding allerhande")},
-        {QStringLiteral("G2woord19.dat"), QStringLiteral("plaatsen en gebouwen")},
-        {QStringLiteral("G2woord20.dat"), QStringLiteral("allerlei werkwoorden")},
-        {QStringLiteral("G2woord21.dat"), QStringLiteral("mensen en beroepen")},
-        {QStringLiteral("G2woord22.dat"), QStringLiteral("allerlei werkwoorden")},
-        {QStringLiteral("G2woord23.dat"), QStringLiteral("planten en dieren")},
-    };
+    static const std::vector<Categorie> setA = maak({1, 3, 4, 9, 11, 14, 18, 24});
+    static const std::vector<Categorie> setBTabel =
+        maak({2, 5, 6, 7, 8, 10, 12, 13, 15, 16, 17, 19, 20, 21, 22, 23});
     return setB ? setBTabel : setA;
 }
 
