@@ -21,7 +21,8 @@ const HelpText& helpText(int n) {
              "woord wordt aangeduid door het aantal vraagtekens. Het woord wordt willekeurig "
              "gekozen uit een lijst van woorden van 7 letters.",
              "3. Je klikt op de letters. De gebruikte letters verdwijnen. Als deze letters in het "
-             "woord zitten, worden de vraagtekens vervangen door deze letters.",
+             "woord zitten, worden de vraagtekens vervangen door deze letters. Je kan de letters "
+             "ook typen op je toetsenbord.",
              "4. De juiste en verkeerde letters - die je reeds aanklikte - worden getoond.",
              "4. De juiste en verkeerde letters - die je reeds aanklikte - worden apart getoond.",
              "6. In het klokje wordt de tijd dat je reeds bezig bent weergegeven. Per 2 uur "
@@ -38,7 +39,8 @@ const HelpText& helpText(int n) {
              "woord wordt aangeduid door het aantal vraagtekens. Als tip krijg je de categorie "
              "waartoe dit woord behoort : bijv. tandarts = categorie 'mensen en beroepen'.",
              "3. Je klikt op de letters. De gebruikte letters verdwijnen. Als deze letters in het "
-             "woord zitten, worden de vraagtekens vervangen door deze letters.",
+             "woord zitten, worden de vraagtekens vervangen door deze letters. Je kan de letters "
+             "ook typen op je toetsenbord.",
              "4. De reeds gebruikte letters, het aantal beurten en het aantal foutieve letters "
              "worden apart getoond.",
              "5. Met 'Opnieuw beginnen' in het Menu krijg je een nieuw woord.",
@@ -81,7 +83,8 @@ const HelpText& helpText(int n) {
              "letters van dit spreekwoord wordt aangeduid door puntjes. Het spreekwoord wordt "
              "willekeurig gekozen uit een lijst.",
              "3. Je klikt op de letters. De gebruikte letters verdwijnen. Als deze letters in het "
-             "spreekwoord zitten, worden de puntjes vervangen door deze letters.",
+             "spreekwoord zitten, worden de puntjes vervangen door deze letters. Je kan de letters "
+             "ook typen op je toetsenbord.",
              "4. Voor elke juiste letter krijg je een punt bij (+1), bij een fout gekozen letter "
              "gaat er een punt af (-1).",
              "5. Het aantal overblijvende beurten (kansen) en het gezochte woord (indien gevonden "
@@ -96,7 +99,8 @@ const HelpText& helpText(int n) {
              "2. Het aantal letters van dit spreekwoord wordt aangeduid door puntjes. Het woord "
              "wordt willekeurig gekozen uit een lijst.",
              "3. Je klikt op de letters. De gebruikte letters verdwijnen. Als deze letters in het "
-             "woord zitten, worden de puntjes vervangen door deze letters.",
+             "woord zitten, worden de puntjes vervangen door deze letters. Je kan de letters ook "
+             "typen op je toetsenbord.",
              "4. Voor elk juist woord krijg je punten. Hoe het behalen van die punten in elkaar "
              "zit, vind je in het Menu bij 'Puntenverdeling'.",
              "5. Het aantal overblijvende beurten (kansen), je huidige score (in punten en "

@@ -55,6 +55,7 @@ frmGebruik::frmGebruik(const games::Services& services)
     ui::setFont(cmdSluit, {QStringLiteral("Arial"), 9.75, true});
     cmdSluit->setWordWrap(true);
     connect(cmdSluit, &QPushButton::clicked, this, [this] { cmdSluit_Click(); });
+    setDefaultButton(cmdSluit);
 }
 
 void frmGebruik::cmdSluit_Click() {

@@ -48,6 +48,7 @@ frmHelp::frmHelp(Shell& shell, int n)
     ui::setTwips(cmdSluiten, 5400, tekst.knopTop, 1575, 615);
     ui::setFont(cmdSluiten, {QStringLiteral("Arial"), 18});
     connect(cmdSluiten, &QPushButton::clicked, this, [this] { cmdSluiten_Click(); });
+    setDefaultButton(cmdSluiten);
 
     Form_Load();
     StapelZinnen();

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -138,6 +139,35 @@ QAction* Screen::addMenuItem(QMenu* menu, const QString& caption, std::function<
     return action;
 }
 
+void Screen::setDefaultButton(QPushButton* button) {
+    if (defaultButton_) defaultButton_->setDefault(false);
+    defaultButton_ = button;
+    if (button) button->setDefault(true);  // drawn as the default, as a dialog's would be
+}
+
+QPushButton* Screen::defaultButton() const {
+    return defaultButton_;
+}
+
+void Screen::keyPressEvent(QKeyEvent* e) {
+    const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (plain && enter && defaultButton_ && defaultButton_->isVisible() &&
+        defaultButton_->isEnabled()) {
+        defaultButton_->click();
+        return;
+    }
+    if (plain && e->key() == Qt::Key_F10 && menuBar_) {
+        // The desktop's key for the menu bar: its first menu opens, the arrows go on from there.
+        for (QAction* title : menuBar_->actions()) {
+            if (!title->isVisible() || !title->isEnabled()) continue;
+            menuBar_->setActiveAction(title);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(e);
+}
+
 void Screen::setCloseBox(bool closeBox) {
     closeBox_ = closeBox;
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -239,8 +269,11 @@ bool Screen::eventFilter(QObject* watched, QEvent* e) {
         const bool travellingUp = key == lastKey_ && lastKeyAt_ && w == lastKeyAt_->parentWidget();
         lastKey_ = key;
         lastKeyAt_ = w;
-        // Alt with a key is a command for the menu bar, not a character typed.
-        const bool typed = !key->text().isEmpty() && !(key->modifiers() & Qt::AltModifier);
+        // Alt, Ctrl or Meta with a key is a command (for the menu bar, the desktop), not a
+        // character typed; a dead key alone brings no text.
+        constexpr Qt::KeyboardModifiers kCommand =
+            Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier;
+        const bool typed = !key->text().isEmpty() && !(key->modifiers() & kCommand);
         if (!travellingUp && typed) {
             const QByteArray latin = key->text().toLatin1();
             const int ascii = static_cast<unsigned char>(latin.isEmpty() ? 0 : latin.at(0));

@@ -7,6 +7,7 @@
 
 class QMenuBar;
 class QMenu;
+class QPushButton;
 class QAction;
 class QKeyEvent;
 
@@ -33,6 +34,11 @@ public:
     QMenuBar* menuBar();
     QMenu* addMenu(const QString& title);
     QAction* addMenuItem(QMenu* menu, const QString& caption, std::function<void()> onClick);
+
+    // The button Return presses, wherever on the screen the keyboard is (a button with the
+    // focus still takes Space for itself).
+    void setDefaultButton(QPushButton* button);
+    QPushButton* defaultButton() const;
 
     // A screen without a close box can only be closed by the program itself.
     void setCloseBox(bool closeBox);
@@ -68,6 +74,8 @@ protected:
     virtual void Form_MouseMoveAt(QPoint twips);
 
     void resizeEvent(QResizeEvent* e) override;
+    // Return for the default button, F10 for the menu bar: the keys no control took.
+    void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -81,6 +89,7 @@ private:
     QWidget* stage_;
     QWidget* canvas_;
     QMenuBar* menuBar_ = nullptr;
+    QPointer<QPushButton> defaultButton_;
     QColor background_;
     QSize design_{kDefaultWidthTwips, kDefaultHeightTwips};
     double scale_ = 1.0;

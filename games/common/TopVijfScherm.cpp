@@ -50,6 +50,7 @@ TopVijfScherm::TopVijfScherm(const TopVijfVorm& vorm) : ui::Screen(vorm.titel, k
     ui::setFont(cmdSluiten, {QStringLiteral("Arial"), 18});
     ui::setTwips(cmdSluiten, vorm.sluiten.x(), vorm.sluiten.y(), 1455, 615);
     connect(cmdSluiten, &QPushButton::clicked, this, [this] { cmdSluiten_Click(); });
+    setDefaultButton(cmdSluiten);
 }
 
 void TopVijfScherm::vulRijen(const QList<QStringList>& rijen) {

@@ -3,6 +3,7 @@
 #include "games/common/Blink.h"
 #include "games/common/Mask.h"
 #include "games/common/SoundEffect.h"
+#include "games/common/TypedLetter.h"
 #include "games/common/WordDraw.h"
 #include "media/LaadGeluid.h"
 #include "media/Paths.h"
@@ -165,6 +166,10 @@ void frmRaadwoord1::cmdLetter_Click(int index) {
         TekenFiguur();
     }
     BewaarStatistiek();
+}
+
+bool frmRaadwoord1::Form_KeyPress(int keyAscii) {
+    return games::playTypedLetter(cmdLetter, keyAscii, keyIsAutoRepeat());
 }
 
 void frmRaadwoord1::TekenFiguur() {

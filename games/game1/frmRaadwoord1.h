@@ -96,6 +96,10 @@ public:
     const Record& statistiek() const { return statistiek_; }
     const QString& woord() const { return Woord; }
 
+protected:
+    // A typed letter plays as a click on it.
+    bool Form_KeyPress(int keyAscii) override;
+
 private:
     void maakMenu();
     void maakOpening();

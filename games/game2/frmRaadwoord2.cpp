@@ -7,6 +7,7 @@
 #include "games/common/Mask.h"
 #include "games/common/PlayableWord.h"
 #include "games/common/SoundEffect.h"
+#include "games/common/TypedLetter.h"
 #include "games/common/WordList.h"
 #include "games/game2/Niveaus.h"
 #include "media/LaadGeluid.h"
@@ -168,6 +169,10 @@ void frmRaadwoord2::Letter_Click(int index) {
     label->hide();
     Letter = label->caption();
     ControleerLetter();
+}
+
+bool frmRaadwoord2::Form_KeyPress(int keyAscii) {
+    return games::playTypedLetter(Letters, keyAscii, keyIsAutoRepeat());
 }
 
 void frmRaadwoord2::ControleerLetter() {

@@ -111,6 +111,8 @@ public:
 
 protected:
     void Form_MouseMove() override;
+    // A typed letter plays as a click on it.
+    bool Form_KeyPress(int keyAscii) override;
 
 private:
     void maakMenu();

@@ -5,6 +5,7 @@
 #include "games/common/BestandMelding.h"
 #include "games/common/Blink.h"
 #include "games/common/SoundEffect.h"
+#include "games/common/TypedLetter.h"
 #include "games/game5/Spreekwoord.h"
 #include "media/AnimGif.h"
 #include "media/LaadGeluid.h"
@@ -237,6 +238,10 @@ void frmRaadwoord5::cmdLetter_Click(int index) {
     lblWoord->setForeColor(kDonkerblauw);
     Letter = knop->text();
     ControleerLetter();
+}
+
+bool frmRaadwoord5::Form_KeyPress(int keyAscii) {
+    return games::playTypedLetter(cmdLetter, keyAscii, keyIsAutoRepeat());
 }
 
 void frmRaadwoord5::ControleerLetter() {

@@ -85,6 +85,10 @@ public:
     int fouten() const { return Fouten; }
     int frameNr() const { return FrameNr; }
 
+protected:
+    // A typed letter plays as a click on it.
+    bool Form_KeyPress(int keyAscii) override;
+
 private:
     void maakMenu();
     void maakSpeelveld();

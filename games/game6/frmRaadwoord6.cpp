@@ -8,6 +8,7 @@
 #include "games/common/Mask.h"
 #include "games/common/SoundEffect.h"
 #include "games/common/TopFiveCheck.h"
+#include "games/common/TypedLetter.h"
 #include "games/game6/Punten.h"
 #include "games/game6/Scorebord.h"
 #include "games/game6/Serie.h"
@@ -186,6 +187,10 @@ void frmRaadwoord6::imgLetter_Click(int index) {
     lblWoord->setForeColor(kDonkerblauw);
     Letter = games::letterOf(index);
     ControleerLetter();
+}
+
+bool frmRaadwoord6::Form_KeyPress(int keyAscii) {
+    return games::playTypedLetter(imgLetter, keyAscii, keyIsAutoRepeat());
 }
 
 void frmRaadwoord6::ControleerLetter() {

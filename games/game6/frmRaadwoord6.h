@@ -94,6 +94,10 @@ public:
     // The table screen opened last, while it is open.
     frmScore1* scorebord() const { return scorebord_; }
 
+protected:
+    // A typed letter plays as a click on it.
+    bool Form_KeyPress(int keyAscii) override;
+
 private:
     void maakMenu();
     void maakSpeelveld();
