@@ -107,6 +107,8 @@ void frmMenu::MaakSpelknoppen() {
         ui::setFont(lblGalgje[n], {QStringLiteral("Arial"), 15.75, true});
         lblGalgje[n]->setForeColor(spel.uitlegKleur);
         lblGalgje[n]->hide();
+        // What the pointer shows beside the button, a reader says with it.
+        Command[n]->setAccessibleDescription(lblGalgje[n]->text());
     }
     chkHelp = new ui::CheckBox(canvas(), QStringLiteral("HELP tonen ?"), true);
     ui::setTwips(chkHelp, 6360, 7260, 4200, 495);

@@ -12,6 +12,7 @@ packages=(
     xvfb xauth bc
     pulseaudio pulseaudio-utils libpulse-dev
     openbox xdotool
+    at-spi2-core dbus python3-pyatspi
     wdutch
     libbenchmark-dev
     desktop-file-utils appstream dpkg-dev file

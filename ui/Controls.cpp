@@ -39,8 +39,14 @@ Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent),
 void Label::setCaption(const QString& caption) {
     if (caption == text()) return;
     setText(caption);
-    setTwips(this, twips(this));  // a self-sizing label follows its text
+    if (spoken_) setAccessibleName(spoken_(caption));  // announced as a change of name
+    setTwips(this, twips(this));                       // a self-sizing label follows its text
     fitText();
+}
+
+void Label::setSpokenForm(std::function<QString(const QString& caption)> form) {
+    spoken_ = std::move(form);
+    setAccessibleName(spoken_ ? spoken_(text()) : QString());
 }
 
 bool Label::textFits(const QFont& font) const {

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 namespace ui {
 
@@ -25,6 +26,9 @@ public:
     QColor foreColor() const { return fore_; }
     void setBackColor(QColor color);  // makes the label opaque
     void setCentered(bool centered);
+    // What a screen reader says for the label, made from its caption whenever that changes
+    // (a number alone, or a word of question marks, says little when read aloud).
+    void setSpokenForm(std::function<QString(const QString& caption)> form);
 
     // Whether the text fits in the label at its own letter.
     bool textFits() const { return textFits(font()); }
@@ -47,6 +51,7 @@ private:
     void fitText();
 
     QColor fore_;
+    std::function<QString(const QString&)> spoken_;
     QFont full_;  // the letter the label was given, before any fitting
     bool fitting_ = false;
 };

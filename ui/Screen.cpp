@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/Timer.h"
 #include "ui/Twips.h"
@@ -52,6 +53,7 @@ constexpr double kMenuPoints = 9.75;
 
 Screen::Screen(const QString& title, QColor background, QWidget* parent)
     : QWidget(parent, Qt::Window), background_(background) {
+    installAccessibility();
     setWindowTitle(title);
     setCloseBox(false);
     setBackground(this, background);

@@ -1,5 +1,6 @@
 #include "games/common/LetterLabels.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/Events.h"
 
@@ -18,6 +19,7 @@ LetterLabels makeLetterLabels(QWidget* parent, const LetterLabelStyle& style,
         ui::setFont(label, style.font);
         ui::setTwips(label, placeOf(i));
         label->setCursor(Qt::PointingHandCursor);
+        ui::actAsButton(label, letterOf(i));
         QObject::connect(label, &ui::Label::clicked, label, [onClick, i] { onClick(i); });
         labels[i] = label;
     }

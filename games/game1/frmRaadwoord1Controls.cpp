@@ -1,9 +1,11 @@
 // The controls of game 1's screen, as laid out on its 12015 x 8415 twip canvas.
 
 #include <QMenu>
+#include <algorithm>
 
 #include "games/common/Blink.h"
 #include "games/common/MenuEinde.h"
+#include "games/common/Voorlezen.h"
 #include "games/game1/frmRaadwoord1.h"
 #include "ui/MaakLabel.h"
 #include "ui/Palette.h"
@@ -68,6 +70,15 @@ void frmRaadwoord1::maakSpeelveld() {
     lblFout2 = ui::maakLabel(c, QStringLiteral("Je foute letters :"), {840, 6900, 0, 0}, kTekst,
                              kDonkerblauw);
     lblFout = ui::maakLabel(c, QString(), {3360, 6900, 0, 0}, kTekst, kDonkerrood);
+    games::leesWoordVoor(lblWoord, u'?');
+    // The wrong letters are the chances used: read with the chances left.
+    lblFout->setSpokenForm([](const QString& fout) {
+        const auto fouten =
+            std::count_if(fout.begin(), fout.end(), [](QChar l) { return l.isLetter(); });
+        return QStringLiteral("foute letters: %1, nog %2 kansen")
+            .arg(fout.trimmed())
+            .arg(frmRaadwoord1::kKansen - int(fouten));
+    });
 
     fraLetters = new ui::Frame(c, QString(), kAchtergrond);
     ui::setTwips(fraLetters, 5160, 720, 6615, 5655);
@@ -85,6 +96,7 @@ void frmRaadwoord1::maakLetters() {
         ui::maakLabel(fraLetters, QStringLiteral("0"), {4680, 4620, 0, 0}, kTekst, kDonkerrood);
     lblScore3 = ui::maakLabel(fraLetters, QStringLiteral("juiste woorden."), {2400, 5040, 0, 0},
                               kTekst, kDonkerblauw);
+    games::leesGetalVoor(lblScore, QStringLiteral("juiste woorden:"));
 }
 
 void frmRaadwoord1::maakFiguur() {

@@ -4,6 +4,7 @@
 
 #include "games/common/LetterLabels.h"
 #include "games/common/MenuEinde.h"
+#include "games/common/Voorlezen.h"
 #include "games/game2/Niveaus.h"
 #include "games/game2/frmRaadwoord2.h"
 #include "ui/Events.h"
@@ -103,12 +104,14 @@ void frmRaadwoord2::maakSpeelveld() {
                              {Qt::AlignLeft, kAchtergrond});
     lblWoord->setWordWrap(false);
     lblWoord->setCentered(true);
+    games::leesWoordVoor(lblWoord, u'?');
 
     fraInfo = maakKader(c, QStringLiteral("Informatie :"), {6120, 1560, 4935, 1335});
     Label2 = maakKop(fraInfo, QStringLiteral("Aantal beurten"), 120, 360);
     lblAantalBeurten = ui::maakLabel(fraInfo, QString(), {840, 720, 855, 495}, kGroot, kDonkerblauw,
                                      {Qt::AlignLeft, kAchtergrond});
     lblAantalBeurten->setCentered(true);
+    games::leesGetalVoor(lblAantalBeurten, QStringLiteral("beurten:"));
     Label3 = maakKop(fraInfo, QStringLiteral("Verkeerde letters"), 2400, 360);
     lblVerkeerd = ui::maakLabel(fraInfo, QString(), {3120, 720, 975, 495}, kGroot, kDonkerblauw,
                                 {Qt::AlignLeft, kAchtergrond});

@@ -3,6 +3,7 @@
 #include <QMenu>
 
 #include "games/common/MenuEinde.h"
+#include "games/common/Voorlezen.h"
 #include "games/game4/frmRaadwoord4.h"
 #include "ui/MaakLabel.h"
 #include "ui/Palette.h"
@@ -71,6 +72,8 @@ void frmRaadwoord4::maakGalgVak() {
     cmdKiezen = new ui::CommandButton(canvas(), QString(), kZwart);
     ui::setTwips(cmdKiezen, 0, 4800, 795, 435);
     cmdKiezen->hide();
+    // It holds the keyboard for the typed letters; a reader says what it is for.
+    cmdKiezen->setAccessibleName(QStringLiteral("typ een letter"));
 
     picToonGalg = maakVak(canvas(), {0, 0, 3885, 8295});
     picToonGalg->setFocusPolicy(Qt::StrongFocus);
@@ -104,6 +107,7 @@ void frmRaadwoord4::maakGalgVak() {
                              {QStringLiteral("Arial"), 20.25, true}, kGroen);
     lblWoord->setCentered(true);
     lblWoord->setWordWrap(false);
+    games::leesWoordVoor(lblWoord, u'-', true);
 }
 
 void frmRaadwoord4::maakRechterKant() {

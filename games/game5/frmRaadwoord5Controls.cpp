@@ -4,6 +4,7 @@
 
 #include "games/common/Blink.h"
 #include "games/common/MenuEinde.h"
+#include "games/common/Voorlezen.h"
 #include "games/game5/frmRaadwoord5.h"
 #include "ui/MaakLabel.h"
 #include "ui/Palette.h"
@@ -53,6 +54,8 @@ void frmRaadwoord5::maakSpeelveld() {
         ui::maakLabel(c, QStringLiteral("je hebt al"), {360, 7440, 1815, 495}, kTekst, kMarine);
     lblScore = ui::maakLabel(c, QStringLiteral("0"), {2160, 7320, 0, 0}, kGroot, kRood);
     lblScore3 = ui::maakLabel(c, QStringLiteral("punten"), {0, 7440, 1335, 615}, kTekst, kMarine);
+    games::leesWoordVoor(lblWoord, u'.');
+    games::leesGetalVoor(lblScore, QStringLiteral("score:"), QStringLiteral("punten"));
 }
 
 void frmRaadwoord5::maakLetters() {
@@ -76,6 +79,7 @@ void frmRaadwoord5::maakGalg() {
 
     lblKansen = ui::maakLabel(c, QStringLiteral("7"), {1440, 480, 375, 615}, kMerkteken, kRood);
     lblKansen->setCentered(true);
+    games::leesGetalVoor(lblKansen, QStringLiteral("nog"), QStringLiteral("kansen"));
     for (int i = 0; i < kKansen; ++i)
         lblX[i] = ui::maakLabel(c, QStringLiteral("X"), {480, 240 + 600 * i, 375, 615}, kMerkteken,
                                 kRood);

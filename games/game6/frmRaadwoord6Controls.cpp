@@ -4,7 +4,9 @@
 
 #include "games/common/Blink.h"
 #include "games/common/MenuEinde.h"
+#include "games/common/Voorlezen.h"
 #include "games/game6/frmRaadwoord6.h"
+#include "ui/Accessibility.h"
 #include "ui/MaakLabel.h"
 #include "ui/Palette.h"
 #include "ui/Twips.h"
@@ -71,6 +73,10 @@ void frmRaadwoord6::maakSpeelveld() {
                                 kTekst, kDonkerblauw);
     lblWoorden = ui::maakLabel(c, QStringLiteral("0"), {10440, 6900, 1335, 495}, kGetal, kRood);
 
+    games::leesWoordVoor(lblWoord, u'-');
+    games::leesGetalVoor(lblKansen, QStringLiteral("nog"), QStringLiteral("kansen"));
+    games::leesGetalVoor(lblScore, QStringLiteral("score:"));
+    games::leesGetalVoor(lblWoorden, QStringLiteral("aantal woorden:"));
     Line1 = new ui::Line(c, {12000, 0, 12000, 8400}, kRandKleur, 6);
     Line2 = new ui::Line(c, {12000, 8400, 120, 8400}, kRandKleur, 6);
     for (QWidget* w : speelLabels()) w->hide();
@@ -84,6 +90,7 @@ void frmRaadwoord6::maakLetters() {
             ui::placedImage(canvas(), {5640 + 840 * (k % 7), 240 + 840 * (k / 7), 795, 795});
         letter->loadPicture(QStringLiteral(":/letters6/%1.png").arg(games::letterOf(k)));
         letter->setCursor(Qt::PointingHandCursor);
+        ui::actAsButton(letter, games::letterOf(k));
         connect(letter, &ui::Image::clicked, this, [this, k] { imgLetter_Click(k); });
         letter->hide();
         imgLetter[k] = letter;

@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "games/common/MenuEinde.h"
+#include "games/common/Voorlezen.h"
 #include "games/game7/frmRaadwoord7Niveau.h"
 #include "ui/MaakLabel.h"
 #include "ui/Palette.h"
@@ -102,6 +103,7 @@ void frmRaadwoord7Niveau::maakLabels() {
     lblWoord2 = ui::maakLabel(c, QStringLiteral("Zoek de letters en vorm een woord :"),
                               {kRechtsLinks, 240, 0, 0}, kMidden, kDonkerblauw);
     lblWoord = maakVakLabel(c, QString(), woordVak, kDonkerrood, kGroot, Qt::AlignHCenter);
+    games::leesWoordVoor(lblWoord, u'-', true);
     lblWoordTonen2 = ui::maakLabel(c, QStringLiteral("Het woord dat we zochten :"),
                                    {kRechtsLinks, 240, 0, 0}, kMidden, kDonkerblauw);
     lblWoordTonen = maakVakLabel(c, QString(), woordVak, kRood, kGroot, Qt::AlignHCenter);
@@ -112,6 +114,7 @@ void frmRaadwoord7Niveau::maakLabels() {
         maakVakLabel(c, QString(), {8040, 1220, 600, 540}, kDonkerrood, kGroot, Qt::AlignHCenter);
     lblKansen3 = ui::maakLabel(c, QStringLiteral("kansen over !"), {8640, 1260, 0, 0}, kMidden,
                                kDonkerblauw);
+    games::leesGetalVoor(lblKansen, QStringLiteral("nog"), QStringLiteral("kansen"));
     lblAntwoord = maakVakLabel(c, QStringLiteral("je hebt het woord gevonden !"),
                                {kRechtsLinks, 1220, kRechtsBreed - 240, 540}, kRood, kGroot,
                                Qt::AlignRight);  // clear of the screen's edge
