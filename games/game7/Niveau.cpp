@@ -42,4 +42,11 @@ const Niveau& niveau(int nummer) {
     return niveaus[bekend ? nummer - 1 : 0];
 }
 
+games::RondeRegels Niveau::rondeRegels() const {
+    return {.kansen = kansen,
+            .hoofdletters = true,
+            .verborgen = QStringLiteral(" - "),
+            .overig = games::RondeRegels::Overig::NietNodig};
+}
+
 }  // namespace game7

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "games/common/Ronde.h"
+
 // The three levels of game 7 differ only in these values; one screen class plays them all.
 namespace game7 {
 
@@ -21,6 +23,8 @@ struct Niveau {
 
     // One noose fewer than chances: the last wrong letter ends the word instead.
     int stroppen() const { return kansen - 1; }
+    // The word in capitals, every character " - " until found; only A to Z are waited for.
+    games::RondeRegels rondeRegels() const;
 };
 
 inline constexpr int kEersteNiveau = 1;

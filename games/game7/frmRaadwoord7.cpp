@@ -20,11 +20,7 @@ frmRaadwoord7::frmRaadwoord7(const games::Services& services, std::shared_ptr<Be
     : ui::Screen(QStringLiteral("   RAADWOORD 7"), QColor(0xFF, 0xE0, 0xC0)),
       services_(services),
       bezoek_(std::move(bezoek)) {
-    if (!bezoek_) {
-        // A new visit starts clean: nothing of an earlier player may come back.
-        bezoek_ = std::make_shared<Bezoek>();
-        sluitNiveaus();
-    }
+    if (!bezoek_) bezoek_ = nieuwBezoek();
     setObjectName(QStringLiteral("frmRaadwoord7"));
     setDesignSize(12015, 8415);
     maakMenu();
@@ -81,7 +77,7 @@ void frmRaadwoord7::mnuMuziek_Click() {
 
 void frmRaadwoord7::mnuSluiten_Click() {
     // Level screens left behind "Hoogste scores" end with the game, their points checked first.
-    sluitNiveaus();
+    sluitNiveaus(*bezoek_);
     services_.menu.showMenu();
     unload();
 }

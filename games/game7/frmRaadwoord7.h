@@ -19,6 +19,8 @@ public:
     // Without `bezoek` a new visit of game 7 begins: opened from the main menu or its help.
     explicit frmRaadwoord7(const games::Services& services, std::shared_ptr<Bezoek> bezoek = {});
 
+    const std::shared_ptr<Bezoek>& bezoek() const { return bezoek_; }
+
     void Timer1_Timer();
     void mnuNiveau_Click(int niveau);
     void mnuMuziek_Click();

@@ -1,6 +1,5 @@
 #include "games/game7/frmRaadwoord7Niveau.h"
 
-#include <QApplication>
 #include <QPointer>
 
 #include "games/common/BestandMelding.h"
@@ -37,6 +36,7 @@ frmRaadwoord7Niveau::frmRaadwoord7Niveau(const games::Services& services, int ni
     maakLabels();
     maakKnoppen();
     connect(this, &ui::Screen::unloaded, this, [this] { afgesloten_ = true; });
+    bezoek_->niveaus[size_t(niveau_.nummer - 1)] = this;
     Form_Load();
 }
 
@@ -170,12 +170,12 @@ bool frmRaadwoord7Niveau::KiesWoord() {
             pad);
         return false;
     }
-    ronde_.begin(getrokken->word, niveau_.kansen);
+    ronde_.begin(getrokken->word.trimmed().toUpper());
     return true;
 }
 
 bool frmRaadwoord7Niveau::Form_KeyPress(int keyAscii) {
-    if (Ronde::letterIndex(keyAscii) >= 0) {
+    if (games::Ronde::letterIndex(keyAscii) >= 0) {
         Controleren(keyAscii);
         return true;
     }
@@ -204,24 +204,25 @@ void frmRaadwoord7Niveau::cmdLetter_MouseMove(int index) {
 }
 
 void frmRaadwoord7Niveau::Controleren(int keyAscii) {
-    const int letter = Ronde::letterIndex(keyAscii);
-    const Ronde::Uitkomst uitkomst = ronde_.controleer(letter);
-    if (uitkomst == Ronde::Uitkomst::Genegeerd) return;
+    const int letter = games::Ronde::letterIndex(keyAscii);
+    const games::Ronde::Uitkomst uitkomst = ronde_.controleer(letter);
+    using Uitkomst = games::Ronde::Uitkomst;
+    if (uitkomst == Uitkomst::Genegeerd) return;
     cmdLetter.at(letter)->hide();
     switch (uitkomst) {
-        case Ronde::Uitkomst::Fout:
-        case Ronde::Uitkomst::Verloren:
+        case Uitkomst::Fout:
+        case Uitkomst::Verloren:
             lblKansen->setCaption(QString::number(ronde_.kansen()));
             ToonMannetje(ronde_.kansen());
             break;
-        case Ronde::Uitkomst::Juist:
+        case Uitkomst::Juist:
             lblWoord->setCaption(ronde_.masker());
             break;
-        case Ronde::Uitkomst::Gewonnen:
+        case Uitkomst::Gewonnen:
             lblWoord->setCaption(ronde_.masker());
             Gewonnen();
             break;
-        case Ronde::Uitkomst::Genegeerd:
+        case Uitkomst::Genegeerd:
             break;
     }
 }
@@ -344,7 +345,7 @@ void frmRaadwoord7Niveau::Verlaten(int sluitCode, bool naarMenu) {
         mnuScores_Click();
     } else if (naarMenu) {
         // Game 7 ends here: no other level screen may tick on behind the main menu.
-        sluitNiveaus(this);
+        sluitNiveaus(*bezoek_, this);
         services_.menu.showMenu();
     } else {
         toonKiezer(services_, bezoek_);
@@ -369,30 +370,34 @@ void frmRaadwoord7Niveau::SluitAf() {
     unload();
 }
 
-frmRaadwoord7Niveau* geladenNiveau(int niveauNummer) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* scherm = qobject_cast<frmRaadwoord7Niveau*>(w);
-        if (scherm && !scherm->afgesloten() && scherm->niveau().nummer == niveauNummer)
-            return scherm;
-    }
-    return nullptr;
+frmRaadwoord7Niveau* geladenNiveau(const Bezoek& bezoek, int niveauNummer) {
+    if (niveauNummer < kEersteNiveau || niveauNummer > kLaatsteNiveau) return nullptr;
+    frmRaadwoord7Niveau* scherm = bezoek.niveaus[size_t(niveauNummer - 1)];
+    return scherm && !scherm->afgesloten() ? scherm : nullptr;
 }
 
-void sluitNiveaus(const frmRaadwoord7Niveau* behalve) {
-    QList<QPointer<frmRaadwoord7Niveau>> schermen;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* scherm = qobject_cast<frmRaadwoord7Niveau*>(w); scherm && scherm != behalve)
-            schermen << scherm;
+void sluitNiveaus(Bezoek& bezoek, const frmRaadwoord7Niveau* behalve) {
+    // A copy: closing a screen may open boxes that let other events run.
+    const auto schermen = bezoek.niveaus;
     for (const QPointer<frmRaadwoord7Niveau>& scherm : schermen)
-        if (scherm) scherm->SluitAf();
+        if (scherm && scherm != behalve) scherm->SluitAf();
 }
 
 frmRaadwoord7Niveau* toonNiveau(const games::Services& services, int niveauNummer,
                                 std::shared_ptr<Bezoek> bezoek) {
-    frmRaadwoord7Niveau* scherm = geladenNiveau(niveauNummer);
-    if (!scherm) scherm = new frmRaadwoord7Niveau(services, niveauNummer, std::move(bezoek));
+    if (!bezoek) bezoek = std::make_shared<Bezoek>();
+    frmRaadwoord7Niveau* scherm = geladenNiveau(*bezoek, niveauNummer);
+    if (!scherm) scherm = new frmRaadwoord7Niveau(services, niveauNummer, bezoek);
     scherm->showScreen();
     return scherm;
+}
+
+std::shared_ptr<Bezoek> nieuwBezoek() {
+    static std::weak_ptr<Bezoek> vorige;
+    if (const std::shared_ptr<Bezoek> oud = vorige.lock()) sluitNiveaus(*oud);
+    auto bezoek = std::make_shared<Bezoek>();
+    vorige = bezoek;
+    return bezoek;
 }
 
 }  // namespace game7

@@ -7,11 +7,12 @@
 
 #include "games/common/EigenLijst.h"
 #include "games/common/LetterButtons.h"
+#include "games/common/Ronde.h"
 #include "games/common/Services.h"
 #include "games/game7/Bezoek.h"
 #include "games/game7/Niveau.h"
 #include "games/game7/Punten.h"
-#include "games/game7/Ronde.h"
+#include "games/game7/RondeKlok.h"
 #include "ui/Controls.h"
 #include "ui/Image.h"
 #include "ui/Screen.h"
@@ -25,11 +26,12 @@ namespace game7 {
 class frmRaadwoord7Niveau : public ui::Screen {
     Q_OBJECT
 public:
-    // Without `bezoek` the screen is a visit of its own.
+    // Without `bezoek` the screen is a visit of its own. The visit holds it until it is deleted.
     frmRaadwoord7Niveau(const games::Services& services, int niveauNummer,
                         std::shared_ptr<Bezoek> bezoek = {});
 
     const Niveau& niveau() const { return niveau_; }
+    const std::shared_ptr<Bezoek>& bezoek() const { return bezoek_; }
     // Closed by the program; a screen in this state is never shown again.
     bool afgesloten() const { return afgesloten_; }
     // Closes the screen because game 7 is left elsewhere: its clock stops at once, and points
@@ -105,7 +107,7 @@ public:
     int txtSluiten = 0;
     // The last points step, kept for a look in tests.
     const PuntenStap& laatstePunten() const { return laatstePunten_; }
-    const Ronde& ronde() const { return ronde_; }
+    const games::Ronde& ronde() const { return ronde_; }
     const RondeKlok& klok() const { return klok_; }
 
 protected:
@@ -144,7 +146,7 @@ private:
     std::shared_ptr<Bezoek> bezoek_;
     games::Woordenlijsten lijsten_{services_.paths, services_.dialogs};
     const Niveau& niveau_;
-    Ronde ronde_;
+    games::Ronde ronde_{niveau_.rondeRegels()};
     RondeKlok klok_;
     bool WoordGewonnen = false;
     bool WoordVerloren = false;
@@ -154,13 +156,16 @@ private:
     bool afgesloten_ = false;
 };
 
-// Shows the level screen of that level: the one still loaded behind the score table as it
-// stands, or a fresh one within the visit.
+// Shows the level screen of that level: the one the visit still holds behind the score table, as
+// it stands, or a fresh one. Without `bezoek` the screen is a visit of its own.
 frmRaadwoord7Niveau* toonNiveau(const games::Services& services, int niveauNummer,
                                 std::shared_ptr<Bezoek> bezoek = {});
-// The loaded screen of that level, if there is one.
-frmRaadwoord7Niveau* geladenNiveau(int niveauNummer);
-// Closes every loaded level screen but `behalve` (SluitAf): game 7 is being left.
-void sluitNiveaus(const frmRaadwoord7Niveau* behalve = nullptr);
+// The visit's loaded screen of that level, if there is one.
+frmRaadwoord7Niveau* geladenNiveau(const Bezoek& bezoek, int niveauNummer);
+// Closes every level screen of the visit but `behalve` (SluitAf): game 7 is being left.
+void sluitNiveaus(Bezoek& bezoek, const frmRaadwoord7Niveau* behalve = nullptr);
+// A new visit from the main menu. Level screens an earlier visit may still hold are closed:
+// nothing of an earlier player may come back.
+std::shared_ptr<Bezoek> nieuwBezoek();
 
 }  // namespace game7

@@ -2,12 +2,7 @@
 
 #include "games/game7/Niveau.h"
 #include "games/game7/Punten.h"
-#include "games/game7/Ronde.h"
-
-using game7::Ronde;
-using Uitkomst = game7::Ronde::Uitkomst;
-
-Q_DECLARE_METATYPE(Uitkomst)
+#include "games/game7/RondeKlok.h"
 
 class Game7RulesTest : public QObject {
     Q_OBJECT
@@ -19,12 +14,6 @@ private slots:
     void pointsMessage();
     void pointsTheMessagePromises_data();
     void pointsTheMessagePromises();
-    void letterKeys_data();
-    void letterKeys();
-    void repeatedLetterCountsOnce();
-    void masksOfKameel();
-    void chancesRunOut();
-    void wordWithOtherCharacters();
     void clockText_data();
     void clockText();
     void levelTable();
@@ -189,92 +178,6 @@ void Game7RulesTest::pointsMessage() {
     for (int aantal : {100, 200, 300}) QCOMPARE(game7::mijlpaalBonus(aantal), 1000);
     QVERIFY(!game7::puntenverdeling().endsWith(QStringLiteral("\r\n")));
     QCOMPARE(game7::kPuntenTitel, QString("  DE PUNTENVERDELING OP HET SCOREBORD."));
-}
-
-void Game7RulesTest::letterKeys_data() {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("index");
-    QTest::newRow("a") << int('a') << 0;
-    QTest::newRow("Z") << int('Z') << 25;
-    QTest::newRow("e") << int('e') << 4;
-    QTest::newRow("E") << int('E') << 4;
-    QTest::newRow("digit") << int('7') << -1;
-    QTest::newRow("blank") << int(' ') << -1;
-    QTest::newRow("full stop") << int('.') << -1;
-    QTest::newRow("@ before A") << int('@') << -1;
-    QTest::newRow("[ after Z") << int('[') << -1;
-    QTest::newRow("` before a") << int('`') << -1;
-    QTest::newRow("{ after z") << int('{') << -1;
-    QTest::newRow("e acute") << 0xE9 << -1;
-    QTest::newRow("Enter") << 13 << -1;
-}
-
-void Game7RulesTest::letterKeys() {
-    QFETCH(int, code);
-    QFETCH(int, index);
-    QCOMPARE(Ronde::letterIndex(code), index);
-}
-
-void Game7RulesTest::repeatedLetterCountsOnce() {
-    Ronde r;
-    r.begin(QStringLiteral("  kameel "), 4);
-    QCOMPARE(r.woord(), QString("KAMEEL"));
-    QCOMPARE(r.aantalLetters(), 5);
-    QCOMPARE(r.controleer(Ronde::letterIndex('e')), Uitkomst::Juist);
-    // "E" after "e": the same letter, ignored, no chance lost.
-    QCOMPARE(r.controleer(Ronde::letterIndex('E')), Uitkomst::Genegeerd);
-    QCOMPARE(r.controleer(Ronde::letterIndex('x')), Uitkomst::Fout);
-    QCOMPARE(r.controleer(Ronde::letterIndex('X')), Uitkomst::Genegeerd);
-    QCOMPARE(r.kansen(), 3);
-    QCOMPARE(r.aantalGevonden(), 1);
-    QCOMPARE(r.controleer(-1), Uitkomst::Genegeerd);
-    for (char c : {'k', 'a', 'm'}) QCOMPARE(r.controleer(Ronde::letterIndex(c)), Uitkomst::Juist);
-    QCOMPARE(r.controleer(Ronde::letterIndex('l')), Uitkomst::Gewonnen);
-    QVERIFY(!r.bezig());
-    // Nothing counts once the round is over.
-    QCOMPARE(r.controleer(Ronde::letterIndex('q')), Uitkomst::Genegeerd);
-    QCOMPARE(r.kansen(), 3);
-}
-
-void Game7RulesTest::masksOfKameel() {
-    Ronde r;
-    r.begin(QStringLiteral("kameel"), 4);
-    QCOMPARE(r.masker(), QString(" -  -  -  -  -  - "));
-    r.controleer(Ronde::letterIndex('a'));
-    QCOMPARE(r.masker(), QString(" - A -  -  -  - "));
-    Ronde e;
-    e.begin(QStringLiteral("kameel"), 4);
-    e.controleer(Ronde::letterIndex('e'));
-    QCOMPARE(e.masker(), QString(" -  -  - EE - "));
-    for (char c : {'k', 'm', 'l'}) e.controleer(Ronde::letterIndex(c));
-    QCOMPARE(e.masker(), QString("K - MEEL"));
-}
-
-void Game7RulesTest::chancesRunOut() {
-    Ronde r;
-    r.begin(QStringLiteral("olifant"), 4);
-    QCOMPARE(r.controleer(Ronde::letterIndex('b')), Uitkomst::Fout);
-    QCOMPARE(r.controleer(Ronde::letterIndex('c')), Uitkomst::Fout);
-    QCOMPARE(r.controleer(Ronde::letterIndex('d')), Uitkomst::Fout);
-    QCOMPARE(r.kansen(), 1);
-    QCOMPARE(r.controleer(Ronde::letterIndex('o')), Uitkomst::Juist);
-    QCOMPARE(r.controleer(Ronde::letterIndex('e')), Uitkomst::Verloren);
-    QCOMPARE(r.kansen(), 0);
-    QVERIFY(!r.bezig());
-    // A new round forgets the letters tried.
-    r.begin(QStringLiteral("olifant"), 4);
-    QCOMPARE(r.controleer(Ronde::letterIndex('b')), Uitkomst::Fout);
-    QCOMPARE(r.kansen(), 3);
-}
-
-// Only A to Z are letters to find; anything else stays hidden and is not waited for.
-void Game7RulesTest::wordWithOtherCharacters() {
-    Ronde r;
-    r.begin(QStringLiteral("ski-pak"), 4);
-    QCOMPARE(r.aantalLetters(), 5);
-    for (char c : {'s', 'k', 'i', 'p'}) r.controleer(Ronde::letterIndex(c));
-    QCOMPARE(r.controleer(Ronde::letterIndex('a')), Uitkomst::Gewonnen);
-    QCOMPARE(r.masker(), QString("SKI - PAK"));
 }
 
 void Game7RulesTest::clockText_data() {

@@ -163,6 +163,7 @@ void Game7ScoresTest::leavingTheLevelScreen() {
     f.writeSco(fiveScores({50, 40, 30, 20, 10}));
     auto& s = f.play(2);
     QPointer<game7::frmRaadwoord7Niveau> scherm(&s);
+    const std::shared_ptr<game7::Bezoek> bezoek = s.bezoek();
     f.fx.dialogs.answers = {antwoord};  // the score is too low: only the last box asks
     if (opnieuw)
         s.mnuOpnieuw->trigger();
@@ -171,7 +172,7 @@ void Game7ScoresTest::leavingTheLevelScreen() {
     QCOMPARE(Game7Fixture::shownScreens(), getoond);
     QCOMPARE(f.fx.menu.shown, menu);
     QVERIFY(!scherm || scherm->afgesloten());
-    QVERIFY(!game7::geladenNiveau(2));
+    QVERIFY(!game7::geladenNiveau(*bezoek, 2));
     if (code >= 0) QCOMPARE(Game7Fixture::shown<game7::frmScore2>()->txtSluiten, code);
 }
 

@@ -17,6 +17,7 @@ private slots:
     void scoresAtLevelTwoThenSluitenThenLevelTwoAgain();
     void leavingGameSevenClosesItsLevelScreens();
     void leavingThroughALevelScreenClosesTheOthers();
+    void aNewVisitClosesTheLevelsOfTheLast();
     void missingPictureNamedOncePerVisit();
 };
 
@@ -145,6 +146,7 @@ void Game7ScreensTest::leavingGameSevenClosesItsLevelScreens() {
     Game7Fixture f;
     f.fx.menu.name = "Piet";
     auto* kiezer = new game7::frmRaadwoord7(f.fx.services);  // as the main menu opens it
+    const std::shared_ptr<game7::Bezoek> bezoek = kiezer->bezoek();
     kiezer->showScreen();
     kiezer->mnuNiveau1->trigger();
     QPointer<game7::frmRaadwoord7Niveau> piet = Game7Fixture::shown<game7::frmRaadwoord7Niveau>();
@@ -165,7 +167,7 @@ void Game7ScreensTest::leavingGameSevenClosesItsLevelScreens() {
     QCOMPARE(f.events, QStringList{"box   PRIMA.  JE HAALDE EEN HOGE SCORE."});
     QCOMPARE(f.sco().toLatin1(), tabelVan("Piet", 10, 1));
     QVERIFY(!piet || piet->afgesloten());
-    QVERIFY(!game7::geladenNiveau(1));
+    QVERIFY(!game7::geladenNiveau(*bezoek, 1));
     QCOMPARE(Game7Fixture::shownScreens(), QStringList{});
     // The minute runs out with nobody there: no laugh, nothing on the score.
     if (piet) Game7Fixture::ticks(*piet, 60);
@@ -217,6 +219,26 @@ void Game7ScreensTest::leavingThroughALevelScreenClosesTheOthers() {
     QVERIFY(!eerste || eerste->afgesloten());
     QVERIFY(!eerste || !eerste->tmrTijd->isEnabled());
     QCOMPARE(Game7Fixture::shownScreens(), QStringList{});
+}
+
+// A level screen left loaded behind the table belongs to its visit: a new visit from the main
+// menu closes it, and a level chosen now is a fresh screen.
+void Game7ScreensTest::aNewVisitClosesTheLevelsOfTheLast() {
+    Game7Fixture f;
+    game7::toonKiezer(f.fx.services)->mnuNiveau1->trigger();
+    QPointer<game7::frmRaadwoord7Niveau> oud = Game7Fixture::shown<game7::frmRaadwoord7Niveau>();
+    f.fx.random.draws = {0};
+    oud->cmdStarten_Click();
+    oud->mnuScores->trigger();
+    QVERIFY(!oud->afgesloten());
+
+    auto* kiezer = game7::toonKiezer(f.fx.services);
+    QVERIFY(!oud || oud->afgesloten());
+    QVERIFY(!oud || !oud->tmrTijd->isEnabled());
+    kiezer->mnuNiveau1->trigger();
+    auto* nieuw = Game7Fixture::shown<game7::frmRaadwoord7Niveau>();
+    QVERIFY(nieuw != oud.data());
+    QCOMPARE(nieuw->cmdStarten->text(), QString("Starten"));
 }
 
 // A picture that cannot be read is named at the first start of a round, and not again in the
