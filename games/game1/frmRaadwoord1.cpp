@@ -1,7 +1,6 @@
 #include "games/game1/frmRaadwoord1.h"
 
 #include "games/common/Blink.h"
-#include "games/common/Mask.h"
 #include "games/common/SoundEffect.h"
 #include "games/common/TypedLetter.h"
 #include "games/common/WordDraw.h"
@@ -13,10 +12,12 @@ namespace game1 {
 namespace {
 
 const QString kWoordenlijst = QStringLiteral("G1woord1.dat");
-const QString kTekens = QStringLiteral("-'");
-constexpr QChar kVerborgen = u'?';
 
 }  // namespace
+
+games::RondeRegels frmRaadwoord1::rondeRegels() {
+    return {.kansen = kKansen, .verborgen = QStringLiteral("?"), .open = QStringLiteral("-'")};
+}
 
 frmRaadwoord1::frmRaadwoord1(const games::Services& services)
     : ui::Screen(QStringLiteral("   RAADWOORD 1"), QColor(0xFF, 0xE0, 0xC0)), services_(services) {
@@ -89,16 +90,12 @@ void frmRaadwoord1::mnuStart_Click() {
     }
 
     lblWoord->setCaption(QString());
-    Woord.clear();
-    Masker.clear();
-    Fouten = 0;
-    AantalGevonden = 0;
     AantalWoorden = 0;
     lblJuist->setCaption(QString());
     lblFout->setCaption(QString());
     ToonSpel();
     KiesWoord();
-    if (Woord.isEmpty()) MeldGeenWoord();
+    if (ronde_.woord().isEmpty()) MeldGeenWoord();
 }
 
 void frmRaadwoord1::KiesWoord() {
@@ -108,24 +105,16 @@ void frmRaadwoord1::KiesWoord() {
     lijstFout_ = !drawn                  ? games::leesFout(pad, media::kLargestTextFile)
                  : drawn->itemCount == 0 ? games::LijstFout::Leeg
                                          : games::LijstFout::LegeRegel;
-    if (drawn) {
-        AantalWoorden = drawn->itemCount;
-        Woord = drawn->word;
-    }
-    Masker = games::hiddenMask(Woord, kVerborgen);
-    lblWoord->setCaption(Masker);
-    if (Woord.isEmpty()) {
+    if (drawn) AantalWoorden = drawn->itemCount;
+    // Hyphens and apostrophes stand in the mask from the start.
+    ronde_.begin(drawn ? drawn->word : QString());
+    lblWoord->setCaption(ronde_.masker());
+    if (ronde_.woord().isEmpty()) {
         // Nothing to guess: no letter can be chosen until the list is mended.
         for (ui::CommandButton* button : cmdLetter) button->hide();
     } else {
         games::showAllLetters(cmdLetter);
     }
-    ToonTekens();
-}
-
-void frmRaadwoord1::ToonTekens() {
-    AantalGevonden += games::revealMarks(Woord, Masker, kTekens);
-    lblWoord->setCaption(Masker);
 }
 
 void frmRaadwoord1::MeldGeenWoord() {
@@ -138,15 +127,13 @@ void frmRaadwoord1::MeldGeenWoord() {
 void frmRaadwoord1::cmdLetter_Click(int index) {
     ui::CommandButton* knop = cmdLetter.at(index);
     const QString letter = knop->text();
-    if (letter.size() != 1) return;
+    const games::Ronde::Uitkomst uitkomst = ronde_.controleer(index);
+    if (uitkomst == games::Ronde::Uitkomst::Genegeerd) return;
+    lblWoord->setCaption(ronde_.masker());
 
-    const int gevonden = games::fillLetter(Woord, Masker, letter.at(0));
-    AantalGevonden += gevonden;
-    lblWoord->setCaption(Masker);
-
-    if (gevonden > 0) {
+    if (uitkomst == games::Ronde::Uitkomst::Juist || uitkomst == games::Ronde::Uitkomst::Gewonnen) {
         lblJuist->setCaption(lblJuist->caption() + QLatin1Char(' ') + letter);
-        if (AantalGevonden == Woord.size()) {
+        if (ronde_.gewonnen()) {
             games::repaintAndPlay(services_.sound, GeluidGoed);
             services_.dialogs.msgBox(QStringLiteral("Proficiat ! Je hebt het woord geraden !"));
             ++Geraden;
@@ -160,7 +147,6 @@ void frmRaadwoord1::cmdLetter_Click(int index) {
         }
     } else {
         lblFout->setCaption(lblFout->caption() + QLatin1Char(' ') + letter);
-        ++Fouten;
         knop->setEnabled(false);
         knop->hide();
         TekenFiguur();
@@ -173,14 +159,15 @@ bool frmRaadwoord1::Form_KeyPress(int keyAscii) {
 }
 
 void frmRaadwoord1::TekenFiguur() {
-    if (Fouten < 1 || Fouten > kKansen) return;
-    for (QWidget* part : figuur[Fouten - 1]) part->show();
-    if (Fouten < kKansen) return;
+    const int stadium = ronde_.stadium();
+    if (stadium < 1 || stadium > kKansen) return;
+    for (QWidget* part : figuur[stadium - 1]) part->show();
+    if (!ronde_.verloren()) return;
 
     games::repaintAndPlay(services_.sound, GeluidFout);
     services_.dialogs.msgBox(
         QStringLiteral("Helaas ! Je hebt het juiste woord niet gevonden ! Het woord was ' ") +
-        Woord + QStringLiteral(" '."));
+        ronde_.woord() + QStringLiteral(" '."));
     mnuStart_Click();
 }
 

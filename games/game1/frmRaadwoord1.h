@@ -8,6 +8,7 @@
 #include "games/common/BewaarMelding.h"
 #include "games/common/EigenLijst.h"
 #include "games/common/LetterButtons.h"
+#include "games/common/Ronde.h"
 #include "games/common/Services.h"
 #include "games/game1/Speelklok.h"
 #include "games/game1/Statistiek.h"
@@ -26,6 +27,9 @@ class frmRaadwoord1 : public ui::Screen {
     Q_OBJECT
 public:
     static constexpr int kKansen = 6;
+    // Lower-case letters compared exactly, "?" for a letter to find, hyphens and apostrophes
+    // shown from the start.
+    static games::RondeRegels rondeRegels();
 
     explicit frmRaadwoord1(const games::Services& services);
 
@@ -94,7 +98,7 @@ public:
 
     const Speelklok& klok() const { return klok_; }
     const Record& statistiek() const { return statistiek_; }
-    const QString& woord() const { return Woord; }
+    const QString& woord() const { return ronde_.woord(); }
 
 protected:
     // A typed letter plays as a click on it.
@@ -114,7 +118,6 @@ private:
     void VerbergSpel();
     void ToonSpel();
     void KiesWoord();
-    void ToonTekens();
     void TekenFiguur();
     void MeldGeenWoord();
     QList<QWidget*> woordEnLetters() const;
@@ -123,11 +126,8 @@ private:
     games::Services services_;
     games::Woordenlijsten lijsten_{services_.paths, services_.dialogs};
 
-    QString Woord;
-    QString Masker;
+    games::Ronde ronde_{rondeRegels()};
     int AantalWoorden = 0;
-    int Fouten = 0;
-    int AantalGevonden = 0;
     int Geraden = 0;
     QByteArray GeluidGoed;
     QByteArray GeluidFout;

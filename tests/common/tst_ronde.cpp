@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "games/common/Ronde.h"
+#include "games/game1/frmRaadwoord1.h"
 #include "games/game7/Niveau.h"
 
 using games::Ronde;
@@ -50,6 +51,29 @@ void RondeTest::lettersPlayed_data() {
     QTest::addColumn<QString>("masker");
     QTest::addColumn<int>("kansen");
     QTest::addColumn<int>("stadium");
+
+    const RondeRegels g1 = game1::frmRaadwoord1::rondeRegels();
+    QTest::newRow("1: a repeated letter fills every place") << g1 << "banaan"
+                                                            << "a"
+                                                            << "j"
+                                                            << "?a?aa?" << 6 << 0;
+    QTest::newRow("1: a hyphen shows at once and the six letters win") << g1 << "t-shirt"
+                                                                       << "tshir"
+                                                                       << "jjjjW"
+                                                                       << "t-shirt" << 6 << 0;
+    QTest::newRow("1: apostrophe and hyphen show from the start") << g1 << "'s-avonds"
+                                                                  << "s"
+                                                                  << "j"
+                                                                  << "'s-?????s" << 6 << 0;
+    QTest::newRow("1: a capital is never found; the sixth wrong letter loses")
+        << g1 << "Parijs"
+        << "parijsbcdef"
+        << "fjjjjjffffV"
+        << "?arijs" << 0 << 6;
+    QTest::newRow("1: an empty word can only be lost") << g1 << ""
+                                                       << "abcdef"
+                                                       << "fffffV"
+                                                       << "" << 0 << 6;
 
     const RondeRegels g7 = game7::niveau(1).rondeRegels();
     QTest::newRow("7: first mask, one dash a character") << g7 << "KAMEEL"
