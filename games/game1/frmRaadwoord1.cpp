@@ -16,7 +16,11 @@ const QString kWoordenlijst = QStringLiteral("G1woord1.dat");
 }  // namespace
 
 games::RondeRegels frmRaadwoord1::rondeRegels() {
-    return {.kansen = kKansen, .verborgen = QStringLiteral("?"), .open = QStringLiteral("-'")};
+    games::RondeRegels regels;
+    regels.kansen = kKansen;
+    regels.verborgen = QStringLiteral("?");
+    regels.open = QStringLiteral("-'");
+    return regels;
 }
 
 frmRaadwoord1::frmRaadwoord1(const games::Services& services)

@@ -17,6 +17,14 @@ const std::array<Niveau, kAantalNiveaus>& niveaus() {
     return tabel;
 }
 
+games::RondeRegels Niveau::rondeRegels() const {
+    games::RondeRegels regels;
+    regels.kansen = kansen;
+    regels.verborgen = QStringLiteral("?");
+    regels.staandeStadia = galgStaat ? 6 : 0;
+    return regels;
+}
+
 // The category names come from the one table of list rules, which the list editor shows too.
 const std::vector<Categorie>& categorieen(bool setB) {
     const auto maak = [](std::initializer_list<int> nummers) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "games/common/Ronde.h"
+
 // The four levels of game 2 and the categories their words come from.
 namespace game2 {
 
@@ -12,6 +14,10 @@ struct Niveau {
     int kansen;      // 12, or 6 with the gallows already standing
     bool setB;       // the larger set of harder categories
     bool galgStaat;  // stages 1 to 6 drawn from the start of the round
+
+    // Lower-case letters compared exactly, "?" for every character to find; with the gallows
+    // standing, the first wrong letter is stage 7.
+    games::RondeRegels rondeRegels() const;
 };
 
 struct Categorie {

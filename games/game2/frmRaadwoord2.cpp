@@ -4,12 +4,10 @@
 
 #include "games/common/BestandMelding.h"
 #include "games/common/Blink.h"
-#include "games/common/Mask.h"
 #include "games/common/PlayableWord.h"
 #include "games/common/SoundEffect.h"
 #include "games/common/TypedLetter.h"
 #include "games/common/WordList.h"
-#include "games/game2/Niveaus.h"
 #include "media/LaadGeluid.h"
 #include "media/Paths.h"
 #include "media/TextFile.h"
@@ -17,7 +15,6 @@
 namespace game2 {
 namespace {
 
-constexpr QChar kVerborgen = u'?';
 const QString kKiesNiveau = QStringLiteral("Maak je keuze bij 'Nieuw woord' in het menu.");
 const QString kKiesVerder = QStringLiteral("Kies 'Opnieuw beginnen' of 'Afsluiten' in het menu.");
 
@@ -45,7 +42,6 @@ void frmRaadwoord2::Form_Load() {
     mnuNieuw->setEnabled(false);
     for (QAction* item : mnuNiveaus) item->setChecked(false);
     for (ui::TextBox* houder : {txtNiveau, txtWoordKiezen, txtTest}) houder->clear();
-    Fouten = 0;
     services_.random.seedFromClock();
     GeluidToon = media::LaadGeluid(services_.paths, QStringLiteral("toon.wav"));
     GeluidUhoh = media::LaadGeluid(services_.paths, QStringLiteral("uhoh.wav"));
@@ -102,7 +98,6 @@ void frmRaadwoord2::StartRonde() {
 
     for (QWidget* w : std::initializer_list<QWidget*>{fraWoord, fraInfo, fraGebruikt, fraLetters})
         w->show();
-    Masker.clear();
     lblAantalBeurten->setCaption(QStringLiteral("0"));
     lblVerkeerd->setCaption(QStringLiteral("0"));
 
@@ -116,15 +111,14 @@ void frmRaadwoord2::StartRonde() {
     lblCategorie1->show();
     lblCategorie2->show();
 
-    if (niveau.galgStaat)
-        for (int stadium = 1; stadium <= 6; ++stadium) ToonStadium(stadium);
+    for (int stadium = 1; stadium <= niveau.rondeRegels().staandeStadia; ++stadium)
+        ToonStadium(stadium);
 
     lblWoord->setCaption(QString());
-    const bool woordGekozen = KiesWoord();
-    Masker = games::hiddenMask(Woord, kVerborgen);
-    lblWoord->setCaption(Masker);
+    const bool woordGekozen = KiesWoord(niveau);
+    lblWoord->setCaption(ronde_.masker());
     lblGekozen->setCaption(QString());
-    txtTest->setText(Woord);
+    txtTest->setText(ronde_.woord());
 
     imgGalgje2->show();
     for (ui::Image* plant : imgPlant) plant->show();
@@ -143,7 +137,8 @@ void frmRaadwoord2::StartRonde() {
 
 // The name of the list in txtWoordKiezen, without its leading backslash. The draw is among the
 // words the letter labels can find; any other line of the list is passed over.
-bool frmRaadwoord2::KiesWoord() {
+bool frmRaadwoord2::KiesWoord(const Niveau& niveau) {
+    ronde_ = games::Ronde(niveau.rondeRegels());
     const QString pad = lijsten_.pad(txtWoordKiezen->text().mid(1));
     const games::WordList lijst =
         games::readWordList(pad, std::numeric_limits<int>::max(), [](const QString& item) {
@@ -151,21 +146,20 @@ bool frmRaadwoord2::KiesWoord() {
         });
     AantalWoorden = int(lijst.words.size());
     if (AantalWoorden == 0) {
-        Woord.clear();
         games::meldLijst(services_.dialogs,
                          lijst.errorNumber != 0 ? games::leesFout(pad, media::kLargestTextFile)
                                                 : games::LijstFout::Leeg,
                          pad);
         return false;
     }
-    Woord = lijst.words.at(services_.random.pick(AantalWoorden));
+    ronde_.begin(lijst.words.at(services_.random.pick(AantalWoorden)));
     return true;
 }
 
 void frmRaadwoord2::Letter_Click(int index) {
     if (index < 0 || index >= games::kLetterCount) return;
     ui::Label* label = Letters[index];
-    if (label->isHidden() || Woord.isEmpty()) return;
+    if (label->isHidden() || !ronde_.bezig()) return;
     label->hide();
     Letter = label->caption();
     ControleerLetter();
@@ -178,30 +172,26 @@ bool frmRaadwoord2::Form_KeyPress(int keyAscii) {
 void frmRaadwoord2::ControleerLetter() {
     if (Letter.size() != 1) return;
     const QString gebruikt = lblGekozen->caption();
-    const QString vorigMasker = Masker;
+    using Uitkomst = games::Ronde::Uitkomst;
+    const Uitkomst uitkomst = ronde_.controleer(games::Ronde::letterIndex(Letter.at(0).unicode()));
+    if (uitkomst == Uitkomst::Genegeerd) return;
+    lblWoord->setCaption(ronde_.masker());
 
-    games::fillLetter(Woord, Masker, Letter.at(0));
-    lblWoord->setCaption(Masker);
-
-    if (lblWoord->caption() == Woord) {
+    if (uitkomst == Uitkomst::Gewonnen) {
         games::repaintAndPlay(services_.sound, GeluidToon);
         services_.dialogs.msgBox(QStringLiteral("Proficiat ! Je hebt het woord geraden !"));
         lblCategorie1->setCaption(QStringLiteral("Prima ! Het woord was inderdaad "));
         VerbergLetters();
         ToonEinde();
     }
-    lblWoord->setCaption(Masker);
 
-    if (Masker == vorigMasker) {
+    if (uitkomst == Uitkomst::Fout || uitkomst == Uitkomst::Verloren) {
         fraSpel->show();
-        Fouten += 1;
-        lblVerkeerd->setCaption(QString::number(fouten()));
-        // With 6 chances the gallows already stands: wrong letter n shows stage n + 6.
-        const int stadium = fouten() + (kansen() == 6 ? 6 : 0);
-        ToonStadium(stadium);
+        lblVerkeerd->setCaption(QString::number(ronde_.fouten()));
+        ToonStadium(ronde_.stadium());
     }
 
-    if (kansen() > 0 && fouten() == kansen()) {
+    if (uitkomst == Uitkomst::Verloren) {
         games::repaintAndPlay(services_.sound, GeluidUhoh);
         services_.dialogs.msgBox(
             QStringLiteral("Helaas ! Je hebt het juiste woord niet gevonden !"));

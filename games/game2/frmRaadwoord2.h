@@ -7,7 +7,9 @@
 
 #include "games/common/EigenLijst.h"
 #include "games/common/LetterLabels.h"
+#include "games/common/Ronde.h"
 #include "games/common/Services.h"
+#include "games/game2/Niveaus.h"
 #include "ui/Controls.h"
 #include "ui/Image.h"
 #include "ui/Line.h"
@@ -103,9 +105,9 @@ public:
     std::array<ui::Image*, 4> Image2{};  // 0 is shown; 1 to 3 hold the frames
     ui::Timer* Timer3 = nullptr;
 
-    const QString& woord() const { return Woord; }
-    const QString& masker() const { return Masker; }
-    int fouten() const { return static_cast<int>(Fouten); }
+    const QString& woord() const { return ronde_.woord(); }
+    QString masker() const { return ronde_.masker(); }
+    int fouten() const { return ronde_.fouten(); }
     int kansen() const;
     bool naarRechts() const { return NaarRechts; }
 
@@ -126,7 +128,7 @@ private:
     void Form_Load();
     void ToonBeginScherm();
     void StartRonde();
-    bool KiesWoord();
+    bool KiesWoord(const Niveau& niveau);
     void ControleerLetter();
     void ToonStadium(int stadium);
     void ToonEinde();
@@ -137,10 +139,8 @@ private:
     games::Services services_;
     games::Woordenlijsten lijsten_{services_.paths, services_.dialogs};
 
-    QString Woord;
-    QString Masker;
+    games::Ronde ronde_;
     QString Letter;
-    float Fouten = 0;
     int AantalWoorden = 0;
     bool NaarRechts = true;
     QByteArray GeluidToon;

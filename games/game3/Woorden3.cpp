@@ -14,6 +14,15 @@ std::optional<QString> speelbaarWoord(const QString& item) {
     return hoofdletters;
 }
 
+games::RondeRegels rondeRegels() {
+    games::RondeRegels regels;
+    regels.kansen = kKansen;
+    regels.hoofdletters = true;
+    regels.verborgen = QStringLiteral("_");
+    regels.open = QStringLiteral(" ");
+    return regels;
+}
+
 const QStringList& Juichen() {
     static const QStringList zinnen{
         QStringLiteral("Dank je wel !"),        QStringLiteral("Joepie ! Je haalde het."),

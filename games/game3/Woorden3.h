@@ -4,12 +4,18 @@
 #include <QStringList>
 #include <optional>
 
+#include "games/common/Ronde.h"
+
 // Game 3's word list and what it holds.
 namespace game3 {
 
 inline const QString kWoordenlijst = QStringLiteral("G3woord1.dat");
 inline constexpr int kMaxWoorden = 500;
 inline constexpr int kMaxLengte = 12;  // one box per character
+inline constexpr int kKansen = 7;
+
+// Capitals compared exactly, "_" in the box of every letter to find, blanks shown from the start.
+games::RondeRegels rondeRegels();
 
 // The word as the game plays it: capitals A to Z, blanks between words. Lower-case letters are
 // raised; an item that is empty, longer than the boxes or holds a character no key can give

@@ -4,12 +4,10 @@
 
 #include "games/common/BestandMelding.h"
 #include "games/common/Blink.h"
-#include "games/common/Mask.h"
 #include "games/common/SoundEffect.h"
 #include "games/common/WordList.h"
 #include "games/game3/Figuur3.h"
 #include "games/game3/Toetsenbord.h"
-#include "games/game3/Woorden3.h"
 #include "media/LaadGeluid.h"
 #include "media/Paths.h"
 #include "media/TextFile.h"
@@ -20,8 +18,6 @@ namespace {
 
 using namespace ui::palet;
 
-constexpr QChar kStreepje = u'_';
-const QString kBlanco = QStringLiteral(" ");
 const QString kTekstBallon = QStringLiteral(":/game3/tekst.png");
 
 const QColor kMenuGroen(0x00, 0xFF, 0x00);
@@ -136,7 +132,7 @@ void frmRaadwoord3::ToonVeld() {
 
 void frmRaadwoord3::ToonToetsen() {
     // Without a word there is nothing to look for: the keys stay away.
-    const bool woordOmTeZoeken = !Woord.isEmpty();
+    const bool woordOmTeZoeken = !ronde_.woord().isEmpty();
     for (int i = 0; i < games::kLetterCount; ++i) {
         lblLetter[i]->setCaption(games::letterOf(i).toUpper());
         lblLetter[i]->setVisible(woordOmTeZoeken);
@@ -146,10 +142,8 @@ void frmRaadwoord3::ToonToetsen() {
 
 void frmRaadwoord3::NieuwWoord() {
     VerbergBallon();
-    Gedaan = false;
-    Kansen = kKansen;
     lblResultaat->setCaption(QString());
-    lblKansen->setCaption(QString::number(Kansen));
+    lblKansen->setCaption(QString::number(kKansen));
     // A fresh word has all its chances, whatever the last word ended with.
     lblKansen3->setCaption(QStringLiteral("kansen over !"));
     for (ui::Label* vakje : lblLetterWoord) vakje->setCaption(QString());
@@ -157,9 +151,9 @@ void frmRaadwoord3::NieuwWoord() {
     for (QWidget* deel : lichaam()) deel->hide();
     TrekWoord();
     ToonToetsen();
-    ToonStreepjes();
+    ToonWoord();
     lblHelp->setCaption(
-        Woord.isEmpty()
+        ronde_.woord().isEmpty()
             ? QStringLiteral(
                   "Er zijn geen woorden om te zoeken: controleer het bestand G3woord1.dat.")
             : QStringLiteral(
@@ -176,53 +170,40 @@ void frmRaadwoord3::NieuwWoord() {
 void frmRaadwoord3::TrekWoord() {
     services_.random.seedFromClock();
     const int i = services_.random.pick(static_cast<int>(Woorden.size()));
-    Woord = Woorden.isEmpty() ? QString() : Woorden.at(qBound(0, i, int(Woorden.size()) - 1));
-    lblWoordTonen->setCaption(Woord);
+    ronde_.begin(Woorden.isEmpty() ? QString() : Woorden.at(qBound(0, i, int(Woorden.size()) - 1)));
+    lblWoordTonen->setCaption(ronde_.woord());
 }
 
-void frmRaadwoord3::ToonStreepjes() {
-    Masker = games::hiddenMask(Woord, kStreepje);
-    games::revealMarks(Woord, Masker, kBlanco);
+// Box k shows character k of the round's mask: "_", a blank or a letter found.
+void frmRaadwoord3::ToonWoord() {
+    const QString masker = ronde_.masker();
     for (int k = 0; k < kVakjes; ++k)
-        lblLetterWoord[k]->setCaption(k < Masker.size() ? QString(Masker.at(k)) : QString());
+        lblLetterWoord[k]->setCaption(k < masker.size() ? QString(masker.at(k)) : QString());
 }
 
 void frmRaadwoord3::lblLetter_Click(int index) {
     if (index < 0 || index >= games::kLetterCount) return;
     ui::Label* toets = lblLetter[index];
-    if (toets->isHidden() || Gedaan) return;
+    if (toets->isHidden() || !ronde_.bezig()) return;
     toets->hide();
 
-    if (ZoekLetter(QChar(u'A' + index))) {
-        Gedaan = WoordKlaar();
-    } else {
-        --Kansen;
+    using Uitkomst = games::Ronde::Uitkomst;
+    const Uitkomst uitkomst = ronde_.controleer(index);
+    ToonWoord();
+    if (uitkomst == Uitkomst::Fout || uitkomst == Uitkomst::Verloren) {
         TekenDeel();
-        lblKansen->setCaption(QString::number(Kansen));
+        lblKansen->setCaption(QString::number(ronde_.kansen()));
     }
-    lblKansen3->setCaption(Kansen == 1 ? QStringLiteral("kans over !")
-                                       : QStringLiteral("kansen over !"));
-    if (Gedaan) {
+    lblKansen3->setCaption(ronde_.kansen() == 1 ? QStringLiteral("kans over !")
+                                                : QStringLiteral("kansen over !"));
+    if (uitkomst == Uitkomst::Gewonnen)
         WoordGevonden();
-    } else if (Kansen == 0) {
-        Gedaan = true;
+    else if (uitkomst == Uitkomst::Verloren)
         WoordNietGevonden();
-    }
-}
-
-bool frmRaadwoord3::ZoekLetter(QChar letter) {
-    const int gevonden = games::fillLetter(Woord, Masker, letter);
-    for (int k = 0; k < kVakjes && k < Masker.size(); ++k)
-        lblLetterWoord[k]->setCaption(QString(Masker.at(k)));
-    return gevonden > 0;
-}
-
-bool frmRaadwoord3::WoordKlaar() const {
-    return !Woord.isEmpty() && Masker == Woord;
 }
 
 void frmRaadwoord3::TekenDeel() {
-    const std::optional<FiguurStand> stand = figuurNaFout(Kansen);
+    const std::optional<FiguurStand> stand = figuurNaFout(ronde_.kansen());
     if (!stand) return;
     // The head takes the place of the empty noose.
     Shape2->hide();
@@ -295,7 +276,7 @@ bool frmRaadwoord3::Form_KeyPress(int keyAscii) {
 
 void frmRaadwoord3::ToetsGetypt(int keyAscii) {
     if (!gestart() || !isLetter(keyAscii)) return;
-    if (Gedaan && (keyAscii == 'N' || keyAscii == 'n')) {
+    if (gedaan() && (keyAscii == 'N' || keyAscii == 'n')) {
         NieuwWoord();
         return;
     }
@@ -304,7 +285,7 @@ void frmRaadwoord3::ToetsGetypt(int keyAscii) {
 }
 
 void frmRaadwoord3::mnuNieuw_Click() {
-    if (!Gedaan) {
+    if (!gedaan()) {
         const int antwoord = services_.dialogs.msgBox(
             QStringLiteral("Ben je zeker dat je met dit woord wil stoppen\r\n"
                            "en opnieuw te beginnen met een ander woord ?"),

@@ -8,7 +8,9 @@
 #include "games/common/EigenLijst.h"
 #include "games/common/KeyQueue.h"
 #include "games/common/LetterLabels.h"
+#include "games/common/Ronde.h"
 #include "games/common/Services.h"
+#include "games/game3/Woorden3.h"
 #include "ui/Controls.h"
 #include "ui/Image.h"
 #include "ui/Line.h"
@@ -23,7 +25,7 @@ namespace game3 {
 class frmRaadwoord3 : public ui::Screen {
     Q_OBJECT
 public:
-    static constexpr int kKansen = 7;
+    static constexpr int kKansen = game3::kKansen;
     static constexpr int kVakjes = 12;
 
     explicit frmRaadwoord3(const games::Services& services);
@@ -91,9 +93,10 @@ public:
     ui::Image* imgTekst = nullptr;
     ui::Label* lblTekst = nullptr;
 
-    const QString& woord() const { return Woord; }
-    int kansen() const { return Kansen; }
-    bool gedaan() const { return Gedaan; }
+    const QString& woord() const { return ronde_.woord(); }
+    int kansen() const { return ronde_.kansen(); }
+    // The word is won or lost: "N" asks for the next.
+    bool gedaan() const { return ronde_.gewonnen() || ronde_.verloren(); }
     bool gestart() const { return txtStart == QLatin1String("1"); }
     const QStringList& woorden() const { return Woorden; }
     QString hoofd() const { return hoofd_; }  // the face picture last put in imgHoofd
@@ -116,9 +119,7 @@ private:
     void ToonToetsen();
     void NieuwWoord();
     void TrekWoord();
-    void ToonStreepjes();
-    bool ZoekLetter(QChar letter);
-    bool WoordKlaar() const;
+    void ToonWoord();
     void TekenDeel();
     void WoordGevonden();
     void WoordNietGevonden();
@@ -136,10 +137,7 @@ private:
     games::KeyQueue toetsen_;
 
     QStringList Woorden;
-    QString Woord;
-    QString Masker;  // what the word boxes show
-    int Kansen = kKansen;
-    bool Gedaan = false;
+    games::Ronde ronde_{rondeRegels()};
     QString txtStart = QStringLiteral("0");
     QString txtTimer = QStringLiteral("1");
     QByteArray GeluidYahoo;

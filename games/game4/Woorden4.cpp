@@ -6,37 +6,23 @@
 
 namespace game4 {
 
-int letterIndex(QChar c) {
-    return c >= u'A' && c <= u'Z' ? c.unicode() - u'A' : -1;
-}
-
-LetterFlags lettersIn(const QString& woord) {
-    LetterFlags inWoord{};
-    for (QChar c : woord)
-        if (const int index = letterIndex(c); index >= 0) inWoord[index] = true;
-    return inWoord;
-}
-
 QStringList leesWoorden(const QByteArray& list) {
     QStringList woorden;
     for (const QString& regel : games::readLines(list)) {
         const QString woord = regel.toUpper();
-        const LetterFlags letters = lettersIn(woord);
-        if (std::find(letters.begin(), letters.end(), true) != letters.end()) woorden << woord;
+        if (std::any_of(woord.begin(), woord.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; }))
+            woorden << woord;
     }
     return woorden;
 }
 
-QString toonWoord(const QString& woord, const LetterFlags& gevonden) {
-    QString shown;
-    for (QChar c : woord) {
-        const int index = letterIndex(c);
-        if (index < 0 || gevonden[index])
-            shown += c;
-        else
-            shown += QStringLiteral(" - ");
-    }
-    return shown;
+games::RondeRegels rondeRegels() {
+    games::RondeRegels regels;
+    regels.kansen = kKansen;
+    regels.hoofdletters = true;
+    regels.verborgen = QStringLiteral(" - ");
+    regels.overig = games::RondeRegels::Overig::Getoond;
+    return regels;
 }
 
 }  // namespace game4

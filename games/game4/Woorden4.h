@@ -3,26 +3,20 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <array>
 
-// The word rules of game 4: the list read line by line, the letters to find, the dashes shown.
+#include "games/common/Ronde.h"
+
+// The word rules of game 4: the list read line by line, and how its words are played.
 namespace game4 {
 
-inline constexpr int kLetters = 26;
-using LetterFlags = std::array<bool, kLetters>;
+inline constexpr int kKansen = 6;
 
 // Every line, without blanks at either end, in capitals. Lines without a letter A to Z give no
 // word to guess and are left out.
 QStringList leesWoorden(const QByteArray& list);
 
-// The index 0 .. 25 of A .. Z, or -1 for any other character.
-int letterIndex(QChar c);
-
-// The different letters A .. Z the word holds; anything else is shown from the start.
-LetterFlags lettersIn(const QString& woord);
-
-// The word as the player sees it: each found letter itself, each letter still hidden " - ",
-// every other character as it stands.
-QString toonWoord(const QString& woord, const LetterFlags& gevonden);
+// Capitals compared exactly, " - " for every letter still hidden, every other character shown
+// as it stands.
+games::RondeRegels rondeRegels();
 
 }  // namespace game4

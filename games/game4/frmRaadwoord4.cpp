@@ -50,7 +50,6 @@ frmRaadwoord4::frmRaadwoord4(const games::Services& services)
 
 void frmRaadwoord4::Form_Load() {
     services_.random.seedFromClock();
-    Spelen = false;
     lblWoord->setCaption(QString());
     lblWoord->setForeColor(kGroen);
     lblAntwoord->hide();
@@ -127,20 +126,15 @@ void frmRaadwoord4::NieuwWoord() {
     const games::GelezenBestand lijst = games::leesLijstBestand(pad);
     const QStringList woorden = lijst.bytes ? leesWoorden(*lijst.bytes) : QStringList();
 
-    Spelen = false;
-    Kansen = kKansen;
-    AantalLetters = 0;
-    AantalGevonden = 0;
     TellerGewonnen = 0;
     TellerVerloren = 0;
-    Gevonden = {};
     VerbergSkelet();
     lblAntwoord->hide();
     lblAntwoord2->hide();
     lblWoord->setForeColor(kGroen);
 
     if (woorden.isEmpty()) {
-        Woord.clear();
+        ronde_ = games::Ronde(rondeRegels());  // no word in play
         lblWoord->setCaption(QString());
         for (ui::CommandButton* knop : cmdLetter) knop->hide();
         // Nothing to guess; "Nieuw woord" stays at hand for when the list is back.
@@ -149,12 +143,9 @@ void frmRaadwoord4::NieuwWoord() {
         return;
     }
 
-    Woord = woorden.at(services_.random.pick(int(woorden.size())));
-    lblAntwoord->setCaption(Woord);
-    InWoord = lettersIn(Woord);
-    AantalLetters = int(std::count(InWoord.begin(), InWoord.end(), true));
-    lblWoord->setCaption(toonWoord(Woord, Gevonden));
-    Spelen = true;
+    ronde_.begin(woorden.at(services_.random.pick(int(woorden.size()))));
+    lblAntwoord->setCaption(ronde_.woord());
+    lblWoord->setCaption(ronde_.masker());
     lblWoord->show();
     lblWoord2->show();
     HerstelKnopKleur();
@@ -213,29 +204,24 @@ void frmRaadwoord4::SpeelGeluid(const QByteArray& geluid) {
 
 void frmRaadwoord4::Controleren(int keyAscii) {
     SpeelGeluid(GeluidKlik);
-    if (!Spelen) return;
+    if (!ronde_.bezig()) return;
 
-    int index = -1;
-    if (keyAscii >= 'A' && keyAscii <= 'Z') index = keyAscii - 'A';
-    if (keyAscii >= 'a' && keyAscii <= 'z') index = keyAscii - 'a';
+    const int index = games::Ronde::letterIndex(keyAscii);
     if (index < 0) return;
 
     ui::CommandButton* knop = cmdLetter[index];
     if (knop->isHidden()) return;  // used before
     knop->hide();
 
-    if (!InWoord[index]) {
-        --Kansen;
+    using Uitkomst = games::Ronde::Uitkomst;
+    const Uitkomst uitkomst = ronde_.controleer(index);
+    if (uitkomst == Uitkomst::Fout || uitkomst == Uitkomst::Verloren) {
         ToonSkelet();
         return;
     }
 
-    InWoord[index] = false;
-    Gevonden[index] = true;
-    ++AantalGevonden;
-    lblWoord->setCaption(toonWoord(Woord, Gevonden));
-    if (AantalGevonden == AantalLetters) {
-        Spelen = false;
+    lblWoord->setCaption(ronde_.masker());
+    if (uitkomst == Uitkomst::Gewonnen) {
         lblWoord->setCaption(QString());
         lblAantalGewonnen->setCaption(QString::number(lblAantalGewonnen->caption().toInt() + 1));
         SpeelGeluid(GeluidApplaus);
@@ -244,7 +230,7 @@ void frmRaadwoord4::Controleren(int keyAscii) {
 }
 
 void frmRaadwoord4::ToonSkelet() {
-    const SkeletStap stap = skeletStap(Kansen);
+    const SkeletStap stap = skeletStap(ronde_.kansen());
     const QList<ui::Image*> stadium = stadia();
     if (stap.toon >= 0) {
         ui::moveTwips(stadium[stap.toon], 2040, 600);
@@ -261,7 +247,6 @@ void frmRaadwoord4::ToonSkelet() {
     lblVerloren->setCaption(QStringLiteral("je kansen zijn op !"));
     lblVerloren->setForeColor(kGeel);
     lblVerloren->show();
-    Spelen = false;
     tmrVerloren->setEnabled(true);
     lblAantalVerloren->setCaption(QString::number(lblAantalVerloren->caption().toInt() + 1));
     for (ui::Image* s : stadium) s->hide();

@@ -8,6 +8,7 @@
 #include "games/common/EigenLijst.h"
 #include "games/common/KeyQueue.h"
 #include "games/common/LetterButtons.h"
+#include "games/common/Ronde.h"
 #include "games/common/Services.h"
 #include "games/game4/Woorden4.h"
 #include "ui/ControlArray.h"
@@ -26,7 +27,7 @@ namespace game4 {
 class frmRaadwoord4 : public ui::Screen {
     Q_OBJECT
 public:
-    static constexpr int kKansen = 6;
+    static constexpr int kKansen = game4::kKansen;
     static constexpr int kFeestTikken = 100;  // the animations stop after one tick more
     static constexpr int kFeestTikMs = 20;
     // The animations change colour, picture or flame only this often: at most three changes
@@ -113,9 +114,9 @@ public:
     // The places the eyes jump between, n = 1 .. 9.
     static const std::array<QPoint, 9> kOgenPlaatsen;
 
-    const QString& woord() const { return Woord; }
-    int kansen() const { return Kansen; }
-    bool spelen() const { return Spelen; }
+    const QString& woord() const { return ronde_.woord(); }
+    int kansen() const { return ronde_.kansen(); }
+    bool spelen() const { return ronde_.bezig(); }
     int frameNr() const { return FrameNr; }
     const QString& txtAnimGif() const { return txtAnimGif_; }
 
@@ -152,13 +153,7 @@ private:
     games::Woordenlijsten lijsten_{services_.paths, services_.dialogs};
     games::KeyQueue keys_;
 
-    QString Woord;
-    int Kansen = kKansen;
-    int AantalLetters = 0;
-    int AantalGevonden = 0;
-    LetterFlags InWoord{};
-    LetterFlags Gevonden{};
-    bool Spelen = false;
+    games::Ronde ronde_{rondeRegels()};
     int TellerGewonnen = 0;
     int TellerVerloren = 0;
     int FrameNr = 0;

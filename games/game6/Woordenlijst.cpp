@@ -2,6 +2,7 @@
 
 #include "games/common/ListRules.h"
 #include "games/common/PlayableWord.h"
+#include "games/game6/Punten.h"
 #include "media/TextFile.h"
 
 namespace game6 {
@@ -37,6 +38,14 @@ Woordenlijst leesWoordenBestand(const QString& pad, const Niveau& niveau) {
     const auto bytes = media::readFileBytes(pad);
     if (!bytes) return LijstOntbreekt{};
     return leesWoorden(*bytes, niveau);
+}
+
+games::RondeRegels rondeRegels() {
+    games::RondeRegels regels;
+    regels.kansen = kKansen;
+    regels.verborgen = QStringLiteral("-");
+    regels.open = QStringLiteral(" ");
+    return regels;
 }
 
 }  // namespace game6

@@ -6,6 +6,8 @@
 #include <array>
 #include <variant>
 
+#include "games/common/Ronde.h"
+
 // The seven word lists of game 6, one per length.
 namespace game6 {
 
@@ -28,5 +30,8 @@ using Woordenlijst = std::variant<QStringList, LijstOntbreekt, LijstZonderWoorde
 // series. A shorter list is fine as long as it holds one word.
 Woordenlijst leesWoorden(const QByteArray& lijst, const Niveau& niveau);
 Woordenlijst leesWoordenBestand(const QString& pad, const Niveau& niveau);
+
+// Lower-case letters compared exactly, "-" for every character to find but a blank.
+games::RondeRegels rondeRegels();
 
 }  // namespace game6

@@ -5,7 +5,6 @@
 
 #include "games/common/BestandMelding.h"
 #include "games/common/Blink.h"
-#include "games/common/Mask.h"
 #include "games/common/SoundEffect.h"
 #include "games/common/TopFiveCheck.h"
 #include "games/common/TypedLetter.h"
@@ -102,7 +101,6 @@ void frmRaadwoord6::BeginReeks() {
     imgGalgje->hide();
     lblMenu->hide();
     tmrMenu->setEnabled(false);
-    Fouten = 0;
     lblKansen->setCaption(QString::number(kKansen));
     lblResultaat->setCaption(QString());
     VerbergGalg();
@@ -149,11 +147,8 @@ void frmRaadwoord6::NieuwWoord() {
     }
 
     services_.random.seedFromClock();
-    Woord = woorden_.at(services_.random.pick(int(woorden_.size())));
-
-    QString masker = games::hiddenMask(Woord, u'-');
-    games::revealMarks(Woord, masker, QStringLiteral(" "));
-    lblWoord->setCaption(masker);
+    ronde_.begin(woorden_.at(services_.random.pick(int(woorden_.size()))));
+    lblWoord->setCaption(ronde_.masker());
     lblWoord->setForeColor(kRood);
     lblLetters = lblNiveau->caption();
 
@@ -179,7 +174,7 @@ bool frmRaadwoord6::LeesWoorden() {
 }
 
 void frmRaadwoord6::imgLetter_Click(int index) {
-    if (index < 0 || index >= games::kLetterCount || Woord.isEmpty()) return;
+    if (index < 0 || index >= games::kLetterCount || !ronde_.bezig()) return;
     ui::Image* plaatje = imgLetter[index];
     if (!plaatje->isVisible() || !plaatje->isEnabled()) return;
     plaatje->setEnabled(false);
@@ -194,15 +189,12 @@ bool frmRaadwoord6::Form_KeyPress(int keyAscii) {
 }
 
 void frmRaadwoord6::ControleerLetter() {
-    QString masker = lblWoord->caption();
-    games::fillLetter(Woord, masker, Letter.at(0));
-    lblWoord->setCaption(masker);
+    using Uitkomst = games::Ronde::Uitkomst;
+    const Uitkomst uitkomst = ronde_.controleer(games::Ronde::letterIndex(Letter.at(0).unicode()));
+    lblWoord->setCaption(ronde_.masker());
 
-    if (masker.contains(u'-')) {
-        if (!Woord.contains(Letter)) {
-            ++Fouten;
-            ToonGalg();
-        }
+    if (uitkomst != Uitkomst::Gewonnen) {
+        if (uitkomst == Uitkomst::Fout || uitkomst == Uitkomst::Verloren) ToonGalg();
         return;
     }
     for (ui::Image* letter : imgLetter) {
@@ -216,18 +208,19 @@ void frmRaadwoord6::ControleerLetter() {
 
 void frmRaadwoord6::ToonGalg() {
     for (ui::Image* stap : imgGalg) stap->hide();
-    if (Fouten < 1 || Fouten > kKansen) return;
-    if (Fouten == 1)
+    const int fouten = ronde_.fouten();
+    if (fouten < 1 || fouten > kKansen) return;
+    if (fouten == 1)
         imgGalg1->loadPicture(media::beeldPath(services_.paths, QStringLiteral("Galgje4b.gif")));
-    imgGalg[Fouten - 1]->show();
-    lblKansen->setCaption(QString::number(getal(lblKansen) - 1));
-    if (Fouten < kKansen) return;
+    imgGalg[fouten - 1]->show();
+    lblKansen->setCaption(QString::number(ronde_.kansen()));
+    if (!ronde_.verloren()) return;
 
     games::repaintAndPlay(services_.sound, GeluidManwah);
     ToonEinde();
     VerbergScore();
     lblResultaat->setCaption(QStringLiteral("Sorry ! Je hebt het woord NIET gevonden !"));
-    lblResultaat2->setCaption(QStringLiteral("Het woord dat we zochten, was : ") + Woord);
+    lblResultaat2->setCaption(QStringLiteral("Het woord dat we zochten, was : ") + ronde_.woord());
     lblResultaat->show();
     lblResultaat2->show();
     tmrFlash->setEnabled(true);
@@ -254,7 +247,7 @@ void frmRaadwoord6::VerbergScore() {
 
 void frmRaadwoord6::WoordGevonden() {
     lblResultaat->setCaption(QStringLiteral("Proficiat !"));
-    lblResultaat2->setCaption(QStringLiteral("Het juiste woord was : ") + Woord);
+    lblResultaat2->setCaption(QStringLiteral("Het juiste woord was : ") + ronde_.woord());
     lblResultaat->show();
     lblResultaat2->show();
 
@@ -274,7 +267,6 @@ void frmRaadwoord6::WoordGevonden() {
     const NaWoord na = naGevondenWoord(verder, verder && LeesWoorden(), getal(lblScore));
     Doorgaan = na == NaWoord::VolgendWoord;
     if (Doorgaan) {
-        Fouten = 0;
         lblKansen->setCaption(QString::number(kKansen));
         lblResultaat->setCaption(QString());
         lblResultaat2->setCaption(QString());

@@ -9,7 +9,9 @@
 #include "games/common/BewaarMelding.h"
 #include "games/common/EigenLijst.h"
 #include "games/common/LetterButtons.h"
+#include "games/common/Ronde.h"
 #include "games/common/Services.h"
+#include "games/game6/Woordenlijst.h"
 #include "games/game6/frmScore1.h"
 #include "ui/ControlArray.h"
 #include "ui/Controls.h"
@@ -85,7 +87,7 @@ public:
     ui::Timer* tmrFlash = nullptr;
 
     // What a running check and the table screen read.
-    const QString& woord() const { return Woord; }
+    const QString& woord() const { return ronde_.woord(); }
     const QString& naam() const { return lblNaam; }
     int scoreNu() const { return lblScoreNu; }
     int scoreVorig() const { return lblScoreVorig; }
@@ -128,9 +130,8 @@ private:
     games::Services services_;
     games::Woordenlijsten lijsten_{services_.paths, services_.dialogs};
 
-    QString Woord;
+    games::Ronde ronde_{rondeRegels()};
     QString Letter;
-    int Fouten = 0;
     bool Doorgaan = false;
     int FlitsTeller = 0;
     bool FlitsKleur = false;

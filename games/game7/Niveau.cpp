@@ -43,10 +43,12 @@ const Niveau& niveau(int nummer) {
 }
 
 games::RondeRegels Niveau::rondeRegels() const {
-    return {.kansen = kansen,
-            .hoofdletters = true,
-            .verborgen = QStringLiteral(" - "),
-            .overig = games::RondeRegels::Overig::NietNodig};
+    games::RondeRegels regels;
+    regels.kansen = kansen;
+    regels.hoofdletters = true;
+    regels.verborgen = QStringLiteral(" - ");
+    regels.overig = games::RondeRegels::Overig::NietNodig;
+    return regels;
 }
 
 }  // namespace game7

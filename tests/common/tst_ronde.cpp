@@ -2,6 +2,10 @@
 
 #include "games/common/Ronde.h"
 #include "games/game1/frmRaadwoord1.h"
+#include "games/game2/Niveaus.h"
+#include "games/game3/Woorden3.h"
+#include "games/game4/Woorden4.h"
+#include "games/game6/Woordenlijst.h"
 #include "games/game7/Niveau.h"
 
 using games::Ronde;
@@ -74,6 +78,83 @@ void RondeTest::lettersPlayed_data() {
                                                        << "abcdef"
                                                        << "fffffV"
                                                        << "" << 0 << 6;
+
+    const auto g2 = [](int niveau) { return game2::niveaus()[niveau - 1].rondeRegels(); };
+    QTest::newRow("2: level 1, the first wrong letter is stage 1") << g2(1) << "kat"
+                                                                   << "b"
+                                                                   << "f"
+                                                                   << "???" << 11 << 1;
+    QTest::newRow("2: level 3, twelve chances") << g2(3) << "kat"
+                                                << "bcdefghijlmn"
+                                                << "fffffffffffV"
+                                                << "???" << 0 << 12;
+    QTest::newRow("2: level 2, the gallows stands: stage 7, the sixth wrong letter loses")
+        << g2(2) << "kat"
+        << "bcdefg"
+        << "fffffV"
+        << "???" << 0 << 12;
+    QTest::newRow("2: level 4, the first wrong letter is stage 7") << g2(4) << "kat"
+                                                                   << "b"
+                                                                   << "f"
+                                                                   << "???" << 5 << 7;
+    QTest::newRow("2: three letters at one click") << g2(4) << "banaan"
+                                                   << "anb"
+                                                   << "jjW"
+                                                   << "banaan" << 6 << 0;
+
+    const RondeRegels g3 = game3::rondeRegels();
+    QTest::newRow("3: a blank between two words shows at once") << g3 << "DE KAT"
+                                                                << ""
+                                                                << ""
+                                                                << "__ ___" << 7 << 0;
+    QTest::newRow("3: typed in lower case, found in capitals") << g3 << "DE KAT"
+                                                               << "dekat"
+                                                               << "jjjjW"
+                                                               << "DE KAT" << 7 << 0;
+    QTest::newRow("3: the seventh wrong letter loses") << g3 << "KAT"
+                                                       << "bcdefgh"
+                                                       << "ffffffV"
+                                                       << "___" << 0 << 7;
+
+    const RondeRegels g4 = game4::rondeRegels();
+    QTest::newRow("4: BANANEN with the A") << g4 << "BANANEN"
+                                           << "a"
+                                           << "j"
+                                           << " - A - A -  -  - " << 6 << 0;
+    QTest::newRow("4: signs and accents stand as they are") << g4 << "T-SHIRT É"
+                                                            << ""
+                                                            << ""
+                                                            << " - - -  -  -  -  -  É" << 6 << 0;
+    QTest::newRow("4: and are not waited for") << g4 << "T-SHIRT É"
+                                               << "tshir"
+                                               << "jjjjW"
+                                               << "T-SHIRT É" << 6 << 0;
+    QTest::newRow("4: KASTEEL is won after six different letters") << g4 << "KASTEEL"
+                                                                   << "kastel"
+                                                                   << "jjjjjW"
+                                                                   << "KASTEEL" << 6 << 0;
+    QTest::newRow("4: a, then Shift+A, counts once") << g4 << "ZON"
+                                                     << "xyzZ"
+                                                     << "ffj."
+                                                     << "Z -  - " << 4 << 2;
+    QTest::newRow("4: the sixth wrong letter loses") << g4 << "KAT"
+                                                     << "bcdefg"
+                                                     << "fffffV"
+                                                     << " -  -  - " << 0 << 6;
+
+    const RondeRegels g6 = game6::rondeRegels();
+    QTest::newRow("6: a blank shows, every other character is a dash") << g6 << "zee man"
+                                                                       << ""
+                                                                       << ""
+                                                                       << "--- ---" << 5 << 0;
+    QTest::newRow("6: a letter twice, found at one click") << g6 << "kikker"
+                                                           << "k"
+                                                           << "j"
+                                                           << "k-kk--" << 5 << 0;
+    QTest::newRow("6: a hyphen is never found: the word can only be lost") << g6 << "ski-pak"
+                                                                           << "skipabcdef"
+                                                                           << "jjjjjffffV"
+                                                                           << "ski-pak" << 0 << 5;
 
     const RondeRegels g7 = game7::niveau(1).rondeRegels();
     QTest::newRow("7: first mask, one dash a character") << g7 << "KAMEEL"

@@ -5,7 +5,6 @@
 #include "games/common/KeyQueue.h"
 #include "games/common/LetterButtons.h"
 #include "games/common/LetterLabels.h"
-#include "games/common/Mask.h"
 #include "games/common/WordDraw.h"
 #include "ui/Controls.h"
 
@@ -15,8 +14,6 @@ private slots:
     void drawWord_data();
     void drawWord();
     void unreadableListGivesNothing();
-    void maskShowsMarksAndFillsLetters_data();
-    void maskShowsMarksAndFillsLetters();
     void blinkColor();
     void letterPlaces();
     void keysWaitTheirTurn();
@@ -61,33 +58,6 @@ void GamesCommonTest::drawWord() {
 void GamesCommonTest::unreadableListGivesNothing() {
     fakes::ScriptedRandom random;
     QVERIFY(!games::drawWordFromFile("/nonexistent/G1woord1.dat", random));
-}
-
-void GamesCommonTest::maskShowsMarksAndFillsLetters_data() {
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<QChar>("hidden");
-    QTest::addColumn<int>("marksShown");
-    QTest::addColumn<QChar>("letter");
-    QTest::addColumn<int>("filled");
-    QTest::addColumn<QString>("mask");
-    QTest::newRow("repeated letter") << "banaan" << QChar('?') << 0 << QChar('a') << 3 << "?a?aa?";
-    QTest::newRow("hyphen") << "t-shirt" << QChar('?') << 1 << QChar('t') << 2 << "t-????t";
-    QTest::newRow("apostrophe, dots")
-        << "'s-avonds" << QChar('.') << 2 << QChar('s') << 2 << "'s-.....s";
-    QTest::newRow("capital never found")
-        << "Parijs" << QChar('_') << 0 << QChar('p') << 0 << "______";
-    QTest::newRow("letter absent") << "kat" << QChar('?') << 0 << QChar('z') << 0 << "???";
-}
-
-void GamesCommonTest::maskShowsMarksAndFillsLetters() {
-    QFETCH(QString, word);
-    QFETCH(QChar, hidden);
-    QFETCH(QChar, letter);
-    QString mask = games::hiddenMask(word, hidden);
-    QCOMPARE(mask.size(), word.size());
-    QTEST(games::revealMarks(word, mask, "-'"), "marksShown");
-    QTEST(games::fillLetter(word, mask, letter), "filled");
-    QTEST(mask, "mask");
 }
 
 void GamesCommonTest::blinkColor() {

@@ -9,8 +9,6 @@ class Game4WordsTest : public QObject {
 private slots:
     void listReadAsTrimmedCapitalLines_data();
     void listReadAsTrimmedCapitalLines();
-    void lettersToFindAndTheirDisplay_data();
-    void lettersToFindAndTheirDisplay();
     void shippedListIsPlayable();
 };
 
@@ -38,48 +36,6 @@ void Game4WordsTest::listReadAsTrimmedCapitalLines() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, words);
     QCOMPARE(game4::leesWoorden(bytes), words);
-}
-
-void Game4WordsTest::lettersToFindAndTheirDisplay_data() {
-    QTest::addColumn<QString>("woord");
-    QTest::addColumn<QString>("found");
-    QTest::addColumn<QString>("toFind");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("nothing found") << "KAT"
-                                   << ""
-                                   << "AKT"
-                                   << " -  -  - ";
-    QTest::newRow("BANANEN with the A") << "BANANEN"
-                                        << "A"
-                                        << "ABEN"
-                                        << " - A - A -  -  - ";
-    QTest::newRow("all found") << "BANANEN"
-                               << "ABEN"
-                               << "ABEN"
-                               << "BANANEN";
-    QTest::newRow("signs and accents stand") << "T-SHIRT É"
-                                             << ""
-                                             << "HIRST"
-                                             << " - - -  -  -  -  -  É";
-    QTest::newRow("found letters not in the word") << "ZON"
-                                                   << "XYZ"
-                                                   << "NOZ"
-                                                   << "Z -  - ";
-}
-
-void Game4WordsTest::lettersToFindAndTheirDisplay() {
-    QFETCH(QString, woord);
-    QFETCH(QString, found);
-    QFETCH(QString, toFind);
-    QFETCH(QString, shown);
-    game4::LetterFlags gevonden{};
-    for (QChar c : found) gevonden[c.unicode() - 'A'] = true;
-    const game4::LetterFlags inWoord = game4::lettersIn(woord);
-    QString letters;
-    for (int i = 0; i < game4::kLetters; ++i)
-        if (inWoord[i]) letters += QChar('A' + i);
-    QCOMPARE(letters, toFind);
-    QCOMPARE(game4::toonWoord(woord, gevonden), shown);
 }
 
 // Every word of the shipped list can be played to the end with the 26 letters.
