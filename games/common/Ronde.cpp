@@ -2,6 +2,15 @@
 
 namespace games {
 
+RondeRegels hoofdlettersMetStreepjes(int kansen, RondeRegels::Overig overig) {
+    RondeRegels regels;
+    regels.kansen = kansen;
+    regels.hoofdletters = true;
+    regels.verborgen = QStringLiteral(" - ");
+    regels.overig = overig;
+    return regels;
+}
+
 int Ronde::letterIndex(int code) {
     if (code >= 'A' && code <= 'Z') return code - 'A';
     if (code >= 'a' && code <= 'z') return code - 'a';

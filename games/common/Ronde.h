@@ -25,6 +25,9 @@ struct RondeRegels {
     int staandeStadia = 0;  // stages of the figure that stand before the first wrong letter
 };
 
+// Capitals, and " - " for every letter still hidden.
+RondeRegels hoofdlettersMetStreepjes(int kansen, RondeRegels::Overig overig);
+
 class Ronde {
 public:
     static constexpr int kLetters = 26;

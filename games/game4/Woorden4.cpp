@@ -17,12 +17,7 @@ QStringList leesWoorden(const QByteArray& list) {
 }
 
 games::RondeRegels rondeRegels() {
-    games::RondeRegels regels;
-    regels.kansen = kKansen;
-    regels.hoofdletters = true;
-    regels.verborgen = QStringLiteral(" - ");
-    regels.overig = games::RondeRegels::Overig::Getoond;
-    return regels;
+    return games::hoofdlettersMetStreepjes(kKansen, games::RondeRegels::Overig::Getoond);
 }
 
 }  // namespace game4

@@ -43,12 +43,7 @@ const Niveau& niveau(int nummer) {
 }
 
 games::RondeRegels Niveau::rondeRegels() const {
-    games::RondeRegels regels;
-    regels.kansen = kansen;
-    regels.hoofdletters = true;
-    regels.verborgen = QStringLiteral(" - ");
-    regels.overig = games::RondeRegels::Overig::NietNodig;
-    return regels;
+    return games::hoofdlettersMetStreepjes(kansen, games::RondeRegels::Overig::NietNodig);
 }
 
 }  // namespace game7
