@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,15 +17,40 @@ struct RegelUitslag {
     bool goed() const { return !woord.isEmpty() && !games::hasError(problemen); }
 };
 
-// One result per line, in order; blank lines have neither a word nor a problem.
-QList<RegelUitslag> controleerRegels(const QStringList& regels, const games::ListRules& rules,
-                                     const games::KnownWord& bekend = {});
-
 // The words without errors, in order: what "Bewaren" writes.
 QStringList goedeWoorden(const QList<RegelUitslag>& uitslagen);
 
 // The problems of one line in a few words, for beside the line: errors first.
 QString samenvatting(const RegelUitslag& uitslag);
+
+// Checks the lines of a list in steps, remembering what it found for each entry: a key re-checks
+// one line, and a pasted list of thousands is checked a slice at a time between repaints.
+class RegelControle {
+public:
+    // A new list or dictionary: nothing found before still holds.
+    void zetLijst(const games::ListRules* rules);
+    void zetWoordenboek(games::KnownWord bekend);
+    // The lines as they now stand; what was found for an unchanged entry is kept.
+    void zetRegels(const QStringList& regels);
+    // Checks until `tot` has passed, lines [eerst, eerst + aantal) before the others; true when
+    // every line is checked.
+    bool stap(const QElapsedTimer& klok, qint64 totMs, int eerst = 0, int aantal = 0);
+    bool klaar() const { return open_.isEmpty(); }
+    // One result per line; a line not yet checked has its word and no problem.
+    const QList<RegelUitslag>& uitslagen() const { return uitslagen_; }
+    // Lines not yet checked, for "bezig".
+    qsizetype nogTeDoen() const { return open_.size(); }
+
+private:
+    void vulIn(int regel);
+
+    const games::ListRules* rules_ = nullptr;
+    games::KnownWord bekend_;
+    QList<RegelUitslag> uitslagen_;
+    QList<bool> dubbel_;                                     // the entry stands on an earlier line
+    QList<int> open_;                                        // lines still to check, in order
+    QHash<QString, QList<games::WordProblem>> gevonden_[2];  // by entry, [dubbel]
+};
 
 // A text file to import: UTF-8 when it is valid UTF-8, Windows-1252 otherwise.
 QStringList tekstRegels(const QByteArray& bytes);

@@ -3,15 +3,14 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QTextStream>
-#include <QTimer>
+#include <QThread>
 #include <cstring>
-#include <optional>
+#include <memory>
 
-#include "SpellingDictionary.h"
 #include "editor/Controle.h"
 #include "editor/Mappen.h"
+#include "editor/Woordenboek.h"
 #include "editor/frmWoorden.h"
 #include "ui/QtDialogs.h"
 
@@ -24,6 +23,15 @@ bool vraagtControle(int argc, char** argv) {
     return false;
 }
 
+const QCommandLineOption kWoordenboek(
+    QStringLiteral("woordenboek"),
+    QStringLiteral("Controleer de spelling met dit woordenboek, één woord per regel."),
+    QStringLiteral("bestand"));
+
+QString woordenboekPad(const QCommandLineParser& parser) {
+    return parser.isSet(kWoordenboek) ? parser.value(kWoordenboek) : editor::standaardWoordenboek();
+}
+
 int controleModus(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("raadwoord-woorden"));
@@ -33,9 +41,12 @@ int controleModus(int argc, char** argv) {
     parser.addHelpOption();
     parser.addOption({QStringLiteral("controleer"),
                       QStringLiteral("Controleer de eigen lijsten, of de genoemde bestanden.")});
+    parser.addOption(kWoordenboek);
     parser.addPositionalArgument(QStringLiteral("bestand"), QStringLiteral("Een woordenlijst."),
                                  QStringLiteral("[bestand…]"));
     parser.process(app);
+    const games::KnownWord bekend = editor::laadWoordenboek(woordenboekPad(parser));
+    if (!bekend) QTextStream(stderr) << editor::kGeenWoordenboek << '\n';
     QTextStream uit(stdout);
     return editor::controleer(parser.positionalArguments(), editor::eigenDataMap(), uit);
 }
@@ -52,21 +63,21 @@ int main(int argc, char** argv) {
         QStringLiteral("Eigen woordenlijsten voor de spellen van Raadwoord.\n"
                        "Met --controleer: controleer de eigen lijsten, of de genoemde bestanden."));
     parser.addHelpOption();
+    parser.addOption(kWoordenboek);
     parser.process(app);
 
-    ui::QtDialogs dialogs;
+    ui::QtDialogs dialogs(ui::QtDialogs::YesNoDefault::No);
     editor::frmWoorden venster(dialogs, editor::eigenDataMap(), editor::gewoneDataMap());
     venster.show();
 
-    // Without the Dutch dictionary no word is flagged as unknown.
-    std::optional<wordcheck::SpellingDictionary> woordenboek;
-    QTimer::singleShot(0, &venster, [&venster, &woordenboek] {
-        QString fout;
-        woordenboek = wordcheck::SpellingDictionary::load(
-            QString::fromLatin1(wordcheck::kDefaultDictionaryPath), &fout);
-        if (woordenboek)
-            venster.ZetWoordenboek(
-                [&woordenboek](const QString& w) { return woordenboek->contains(w); });
-    });
-    return QApplication::exec();
+    // The dictionary is read beside the window, which stays responsive meanwhile.
+    auto bekend = std::make_shared<games::KnownWord>();
+    const std::unique_ptr<QThread> lezer(QThread::create(
+        [bekend, pad = woordenboekPad(parser)] { *bekend = editor::laadWoordenboek(pad); }));
+    QObject::connect(lezer.get(), &QThread::finished, &venster,
+                     [&venster, bekend] { venster.ZetWoordenboek(*bekend); });
+    lezer->start();
+    const int uitkomst = QApplication::exec();
+    lezer->wait();
+    return uitkomst;
 }

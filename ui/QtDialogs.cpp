@@ -72,8 +72,8 @@ int QtDialogs::show(const MessageBox& box) {
     widenForTitle(mb);
     if (box.buttons == MsgButtons::YesNo) {
         QPushButton* yes = mb.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-        mb.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
-        mb.setDefaultButton(yes);
+        QPushButton* no = mb.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
+        mb.setDefaultButton(yesNoDefault_ == YesNoDefault::No ? no : yes);
         mb.exec();
         return mb.clickedButton() == yes ? vbYes : vbNo;
     }

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "../game1/Game1Fixture.h"
+#include "editor/WoordenVak.h"
 #include "editor/frmWoorden.h"
 
 class EditorGame1Test : public QObject {
@@ -29,8 +30,7 @@ void EditorGame1Test::typedWordIsPlayed() {
             QTest::keyClicks(window.txtWoorden, line);
             QTest::keyClick(window.txtWoorden, Qt::Key_Return);
         }
-        QCOMPARE(window.txtProblemen->toPlainText().split('\n').value(1),
-                 QString("7 letters nodig (dit woord heeft er 5)"));
+        QCOMPARE(window.reden(1), QString("7 letters nodig (dit woord heeft er 5)"));
         // RAADWOORD_SCHERMAFDRUK=file.png keeps the window as the README shows it.
         const QString afdruk = qEnvironmentVariable("RAADWOORD_SCHERMAFDRUK");
         if (!afdruk.isEmpty()) QVERIFY(window.grab().save(afdruk));
