@@ -3,6 +3,7 @@
 #include "app/Shell.h"
 #include "app/frmEinde.h"
 #include "app/frmGebruik.h"
+#include "games/common/ScoreTable.h"
 #include "media/Muziek.h"
 #include "media/Paths.h"
 #include "ui/Events.h"
@@ -172,7 +173,9 @@ void frmMenu::Command_Click(int n) {
 }
 
 void frmMenu::VraagNaam(int n) {
-    const QString naam = services_.dialogs.inputBox(kNaamVraag, kNaamTitel.arg(n));
+    // No longer than a score table shows whole: a pasted text is cut here.
+    const QString naam =
+        services_.dialogs.inputBox(kNaamVraag, kNaamTitel.arg(n)).left(games::kLongestName);
     lblNaam->setCaption(naam.isEmpty() ? kIemand : naam);
 }
 

@@ -3,10 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <cmath>
 
 #include "media/Cp1252.h"
+#include "media/SaveFile.h"
 
 namespace media {
 
@@ -130,15 +130,7 @@ void PrintWriter::printNumber(double value) {
 }
 
 bool PrintWriter::save(const QString& path) const {
-    QSaveFile file(path);
-    // Unbuffered, so a full disk fails the write itself: a buffered QSaveFile loses the error of
-    // its last flush and would rename an empty file over the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    if (file.write(bytes_) != bytes_.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return saveFileAtomically(path, bytes_);
 }
 
 }  // namespace media

@@ -1,12 +1,10 @@
 #include "games/common/ScoreTable.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
-#include <cmath>
 #include <utility>
 
 #include "media/Cp1252.h"
+#include "media/SaveFile.h"
 #include "media/TextFile.h"
 
 namespace games {
@@ -48,6 +46,22 @@ QString storableChar(char32_t ch) {
     return QStringLiteral("?");
 }
 
+bool hasControlCharacter(const QString& text) {
+    for (QChar ch : text)
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F) return true;
+    return false;
+}
+
+// A number as the program writes it: digits only, blanks around them, within the range.
+std::optional<double> wholeNumber(const QString& item) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,10}$"));
+    const QString text = item.trimmed();
+    if (!digits.match(text).hasMatch()) return std::nullopt;
+    const double value = text.toDouble();
+    if (value > kLargestScoreNumber) return std::nullopt;
+    return value;
+}
+
 media::PrintWriter scoreWriter(const QList<ScoreRecord>& records, const ScoreLayout& layout) {
     media::PrintWriter writer;
     for (const ScoreRecord& record : records) {
@@ -70,56 +84,40 @@ ScoreRecord emptyRecord(const ScoreLayout& layout) {
     return ScoreRecord{QString(), QList<double>(layout.numbers, 0.0)};
 }
 
-QList<ScoreRecord> readScoreRecords(const QByteArray& bytes, const ScoreLayout& layout) {
+std::optional<QList<ScoreRecord>> readScoreRecords(const QByteArray& bytes,
+                                                   const ScoreLayout& layout) {
+    // Blank lines after the last record hold no item of it.
+    qsizetype end = bytes.size();
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (end > 0 && blank(bytes[end - 1])) --end;
     QList<ScoreRecord> records;
-    media::ItemReader reader(bytes);
+    media::ItemReader reader(bytes.left(end));
     while (!reader.atEnd()) {
+        if (records.size() == kTopRows) return std::nullopt;
         ScoreRecord record;
         record.name = *reader.readItem();
+        if (hasControlCharacter(record.name)) return std::nullopt;
         for (int i = 0; i < layout.numbers; ++i) {
             const auto item = reader.readItem();
-            if (!item) return records;
-            record.numbers.append(wholeScoreNumber(*item));
+            const auto number = item ? wholeNumber(*item) : std::nullopt;
+            if (!number) return std::nullopt;
+            record.numbers.append(*number);
         }
         records.append(std::move(record));
     }
     return records;
 }
 
-double wholeScoreNumber(const QString& item) {
-    const double value = std::trunc(media::numericValue(item));
-    return std::fabs(value) <= kLargestScoreNumber ? value : 0.0;
-}
-
 ScoreFile loadScoreFile(const QString& path, const ScoreLayout& layout) {
-    removeSaveLeftovers(path);
-    ScoreFile file;
-    if (const auto bytes = media::readFileBytes(path, media::kLargestScoreFile)) {
-        file.state = ScoreFile::State::Read;
-        file.records = readScoreRecords(*bytes, layout);
-    } else {
-        // A symbolic link to nowhere is there too: writing through it is not ours to do.
-        const QFileInfo info(path);
-        file.state = info.exists() || info.isSymLink() ? ScoreFile::State::Unreadable
-                                                       : ScoreFile::State::Missing;
-    }
+    std::optional<QList<ScoreRecord>> records;
+    const media::StoredFile stored =
+        media::readStoredFile(path, media::kLargestScoreFile, [&](const QByteArray& bytes) {
+            records = readScoreRecords(bytes, layout);
+            return records.has_value();
+        });
+    ScoreFile file{stored.state, {}, stored.keptAs};
+    if (file.state == ScoreFile::State::Read) file.records = *records;
     return file;
-}
-
-void removeSaveLeftovers(const QString& path) {
-    const QFileInfo table(path);
-    const QDir folder = table.absoluteDir();
-    const QRegularExpression leftover(QStringLiteral("^") +
-                                      QRegularExpression::escape(table.fileName()) +
-                                      QStringLiteral("\\.[A-Za-z0-9]{6}$"));
-    const QStringList candidates =
-        folder.entryList({table.fileName() + QStringLiteral(".??????")},
-                         QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::System);
-    for (const QString& name : candidates) {
-        const QFileInfo info(folder.filePath(name));
-        if (leftover.match(name).hasMatch() && info.isFile() && !info.isSymLink())
-            QFile::remove(info.filePath());
-    }
 }
 
 QList<ScoreRecord> topRows(QList<ScoreRecord> records, const ScoreLayout& layout) {
@@ -149,7 +147,7 @@ QString storableName(const QString& name) {
     QString stored;
     stored.reserve(name.size());
     for (char32_t ch : name.toUcs4()) stored.append(storableChar(ch));
-    return stored.trimmed();
+    return stored.trimmed().left(kLongestName).trimmed();
 }
 
 QByteArray printScoreRecords(const QList<ScoreRecord>& records, const ScoreLayout& layout) {
@@ -158,8 +156,16 @@ QByteArray printScoreRecords(const QList<ScoreRecord>& records, const ScoreLayou
 
 bool saveScoreRecords(const QString& path, const QList<ScoreRecord>& records,
                       const ScoreLayout& layout) {
-    removeSaveLeftovers(path);
-    return scoreWriter(records, layout).save(path);
+    const QByteArray bytes = printScoreRecords(records, layout);
+    // A table the next read would refuse would lock every later score out.
+    QList<ScoreRecord> stored = records;
+    for (ScoreRecord& record : stored) {
+        record.name = storableName(record.name);
+        record.numbers.resize(layout.numbers, 0.0);
+    }
+    if (bytes.size() > media::kLargestScoreFile || readScoreRecords(bytes, layout) != stored)
+        return false;
+    return media::saveFileAtomically(path, bytes);
 }
 
 QStringList rowCaptions(const ScoreRecord& record) {

@@ -4,6 +4,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "media/SaveFile.h"
 
 // A top-5 table of named players, kept in a score file: five records in rank order, best
 // first, each a name followed by a fixed number of numbers, one of which is the score. Read by
@@ -29,32 +32,35 @@ struct ScoreRecord {
 // A record with an empty name and every number 0: what a missing record counts as.
 ScoreRecord emptyRecord(const ScoreLayout& layout);
 
-// The largest number a table holds; a number beyond it reads as 0, as any item that does not
-// read as a number.
+// The largest number a table holds.
 inline constexpr double kLargestScoreNumber = 2147483647.0;
 
-// An item's number as the table keeps it: a plain whole number (the fraction dropped), 0 when
-// it is no number or lies out of range.
-double wholeScoreNumber(const QString& item);
+// The longest name a table keeps: what a name cell shows whole on two lines. Longer names are
+// cut where they are typed and again before a table is written.
+inline constexpr int kLongestName = 40;
 
-// Every whole record of the file, in file order, more than five included. An incomplete last
-// record is left out.
-QList<ScoreRecord> readScoreRecords(const QByteArray& bytes, const ScoreLayout& layout);
+// The records of a table file when it reads as clean records, the way the program writes them:
+// whole records of a name and its numbers, at most five, every number a whole number from 0 to
+// the largest, no control characters in a name. Line ends may be CR LF or LF alone, and blank
+// lines after the last record are harmless. Anything else (an item too many or too few, a blank
+// line where a record should be, a fraction, a negative number, text where a number should be)
+// gives nothing: such a table must not be rewritten, or its records are lost.
+std::optional<QList<ScoreRecord>> readScoreRecords(const QByteArray& bytes,
+                                                   const ScoreLayout& layout);
 
-// A table file as read from disk. A missing file is a new, empty table; a file that is there
-// but cannot be read (too large, no access) must never be replaced, or its records are lost.
+// A table file as read from disk. A missing file is a new, empty table. A file that is there
+// but cannot be opened (no access, a folder) must never be replaced. A file that does not read
+// as clean records, or is larger than any table, is moved aside whole (`keptAs`, see
+// media::keepAside) and a new, empty table starts; when it cannot be moved it is unreadable.
 struct ScoreFile {
-    enum class State { Read, Missing, Unreadable };
+    using State = media::StoredFile::State;
     State state = State::Missing;
     QList<ScoreRecord> records;
+    QString keptAs;
 
     bool unreadable() const { return state == State::Unreadable; }
 };
 ScoreFile loadScoreFile(const QString& path, const ScoreLayout& layout);
-
-// Removes the copies an interrupted save can leave beside the table ("Raadwoord6.sco.AbCdEf"):
-// only regular files whose name is the table's name, a dot and six letters or digits.
-void removeSaveLeftovers(const QString& path);
 
 // The five rows a check compares with: the first five records, missing ones as empty records,
 // so any positive score beats them.
@@ -71,14 +77,15 @@ QList<ScoreRecord> insertByScore(QList<ScoreRecord> rows, const ScoreRecord& can
 
 // A name as it can be stored so that it reads back whole and the file keeps its shape: one line,
 // no blanks at either end, no double quotes (they become single quotes), only characters of
-// the file's code page (accents dropped where a letter has no place in it).
+// the file's code page (accents dropped where a letter has no place in it), at most
+// kLongestName characters.
 QString storableName(const QString& name);
 
 // The records by the print rule: a name line, then a line per number (" 12 "). A name holding a
 // comma stands in double quotes, which the item rules read as one item.
 QByteArray printScoreRecords(const QList<ScoreRecord>& records, const ScoreLayout& layout);
-// Replaces the file atomically, clearing earlier leftovers first; false when it could not be
-// written.
+// Replaces the file atomically; false when it could not be written, or when what would be
+// written would not read back as the same records (too large, for one): the old table stays.
 bool saveScoreRecords(const QString& path, const QList<ScoreRecord>& records,
                       const ScoreLayout& layout);
 

@@ -9,16 +9,20 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 }  // namespace
 
+ScoreFile loadScoreFileAndTell(ui::Dialogs& dialogs, BewaarMelding& melding, const QString& title,
+                               const QString& path, const ScoreLayout& layout) {
+    ScoreFile file = loadScoreFile(path, layout);
+    melding.meldGelezen(dialogs, path, file.state, file.keptAs, title);
+    return file;
+}
+
 TopFiveOutcome checkTopFive(ui::Dialogs& dialogs, BewaarMelding& melding, const QString& title,
                             const QString& path, const ScoreLayout& layout,
                             const ScoreRecord& candidate, const QString& scoreCaption) {
     // The file is read and closed before any box opens.
-    const ScoreFile file = loadScoreFile(path, layout);
-    if (file.unreadable()) {
-        // Five empty rows would let any score in, and the save would wipe the records.
-        melding.meldOnleesbaar(dialogs, path, title);
-        return TopFiveOutcome::Unreadable;
-    }
+    const ScoreFile file = loadScoreFileAndTell(dialogs, melding, title, path, layout);
+    // Five empty rows would let any score in, and the save would wipe the records.
+    if (file.unreadable()) return TopFiveOutcome::Unreadable;
     const QList<ScoreRecord> rows = topRows(file.records, layout);
     if (!beatsAnyRow(rows, candidate.score(layout), layout)) {
         dialogs.msgBox(QStringLiteral("Je score van ") + scoreCaption +

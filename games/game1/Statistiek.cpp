@@ -26,25 +26,37 @@ media::PrintWriter recordWriter(const Record& record) {
 
 }  // namespace
 
-Record readRecord(const QByteArray& bytes) {
+std::optional<Record> readRecord(const QByteArray& bytes) {
     QList<QString> items;
     media::ItemReader reader(bytes);
     while (!reader.atEnd()) items.append(reader.readItem().value_or(QString()));
-    if (items.size() < 4) return {};
+    // Blank lines after the last group hold no item of it.
+    while (!items.isEmpty() && items.last().trimmed().isEmpty()) items.removeLast();
+    if (items.size() % 4 != 0) return std::nullopt;
 
-    // The program writes one group; of several, the last whole group counts.
-    const qsizetype first = (items.size() / 4 - 1) * 4;
-    std::optional<int> values[4];
-    for (int i = 0; i < 4; ++i) values[i] = wholeNumber(items[first + i]);
-    for (const auto& value : values)
-        if (!value) return {};
-    if (*values[2] >= 60 || *values[3] >= 60) return {};
-    return Record{*values[0], *values[1], *values[2], *values[3]};
+    Record record;
+    for (qsizetype first = 0; first < items.size(); first += 4) {
+        std::optional<int> values[4];
+        for (int i = 0; i < 4; ++i) values[i] = wholeNumber(items[first + i]);
+        for (const auto& value : values)
+            if (!value) return std::nullopt;
+        if (*values[2] >= 60 || *values[3] >= 60) return std::nullopt;
+        // Of several groups the last counts.
+        record = Record{*values[0], *values[1], *values[2], *values[3]};
+    }
+    return record;
 }
 
-Record loadRecord(const QString& path) {
-    const auto bytes = media::readFileBytes(path, media::kLargestScoreFile);
-    return bytes ? readRecord(*bytes) : Record{};
+RecordBestand loadRecord(const QString& path) {
+    std::optional<Record> record;
+    const media::StoredFile stored =
+        media::readStoredFile(path, media::kLargestScoreFile, [&](const QByteArray& bytes) {
+            record = readRecord(bytes);
+            return record.has_value();
+        });
+    RecordBestand bestand{stored.state, {}, stored.keptAs};
+    if (bestand.staat == RecordBestand::Staat::Read) bestand.record = *record;
+    return bestand;
 }
 
 QByteArray printRecord(const Record& record) {
@@ -55,9 +67,13 @@ bool saveRecord(const QString& path, const Record& record) {
     return recordWriter(record).save(path);
 }
 
-Bewaren bewaarAlsRecord(const QString& path, const Record& current) {
-    if (current.woorden <= loadRecord(path).woorden) return Bewaren::NietNodig;
-    return saveRecord(path, current) ? Bewaren::Bewaard : Bewaren::Mislukt;
+BewaarUitkomst bewaarAlsRecord(const QString& path, const Record& current) {
+    const RecordBestand bestand = loadRecord(path);
+    BewaarUitkomst uitkomst{Bewaren::NietNodig, bestand.keptAs};
+    if (current.woorden <= bestand.record.woorden) return uitkomst;
+    const bool mag = bestand.staat != RecordBestand::Staat::Unreadable;
+    uitkomst.bewaren = mag && saveRecord(path, current) ? Bewaren::Bewaard : Bewaren::Mislukt;
+    return uitkomst;
 }
 
 QString gegevensTekst(const Record& record) {

@@ -200,13 +200,22 @@ void frmRaadwoord1::tmrTijd_Timer() {
 }
 
 void frmRaadwoord1::LaadStatistiek() {
-    statistiek_ = loadRecord(media::scorePath(services_.paths, kStatistiekBestand));
+    const QString path = media::scorePath(services_.paths, kStatistiekBestand);
+    const RecordBestand bestand = loadRecord(path);
+    statistiek_ = bestand.record;
+    if (!bestand.keptAs.isEmpty())
+        bewaarMelding_.meldApartGezet(services_.dialogs, path, bestand.keptAs,
+                                      QStringLiteral("RAADWOORD 1"));
 }
 
 void frmRaadwoord1::BewaarStatistiek() {
     statistiek_ = Record{Geraden, klok_.hours(), klok_.minutes(), klok_.seconds()};
     const QString path = media::scorePath(services_.paths, kStatistiekBestand);
-    if (bewaarAlsRecord(path, statistiek_) == Bewaren::Mislukt)
+    const BewaarUitkomst uitkomst = bewaarAlsRecord(path, statistiek_);
+    if (!uitkomst.keptAs.isEmpty())
+        bewaarMelding_.meldApartGezet(services_.dialogs, path, uitkomst.keptAs,
+                                      QStringLiteral("RAADWOORD 1"));
+    if (uitkomst.bewaren == Bewaren::Mislukt)
         bewaarMelding_.meld(services_.dialogs, path, QStringLiteral("RAADWOORD 1"));
 }
 

@@ -1,5 +1,6 @@
 #include "games/game6/frmScore1.h"
 
+#include "games/common/TopFiveCheck.h"
 #include "games/game6/Scorebord.h"
 #include "media/Paths.h"
 
@@ -56,9 +57,10 @@ void frmScore1::noemControls() {
 void frmScore1::Form_Load() {
     imgHelp->loadPicture(media::beeldPath(services_.paths, QStringLiteral("scores.gif")));
     const QString pad = media::scorePath(services_.paths, kScorebestand);
-    const games::ScoreFile bestand = games::loadScoreFile(pad, kScoreIndeling);
-    if (bestand.unreadable() && melding_)
-        melding_->meldOnleesbaar(services_.dialogs, pad, QStringLiteral("RAADWOORD 6"));
+    games::BewaarMelding eigen;
+    const games::ScoreFile bestand =
+        games::loadScoreFileAndTell(services_.dialogs, melding_ ? *melding_ : eigen,
+                                    QStringLiteral("RAADWOORD 6"), pad, kScoreIndeling);
     QList<QStringList> rijen;
     for (const games::ScoreRecord& record : bestand.records)
         rijen.append(games::rowCaptions(record));

@@ -16,8 +16,8 @@ constexpr games::ScoreLayout kIndeling{2, 0};
 
 QList<QStringList> tabelRijen(const games::Services& services, games::BewaarMelding& melding) {
     const QString pad = media::scorePath(services.paths, kScoreBestand);
-    const games::ScoreFile bestand = games::loadScoreFile(pad, kIndeling);
-    if (bestand.unreadable()) melding.meldOnleesbaar(services.dialogs, pad, kTitel);
+    const games::ScoreFile bestand =
+        games::loadScoreFileAndTell(services.dialogs, melding, kTitel, pad, kIndeling);
     QList<QStringList> rijen;
     for (const games::ScoreRecord& record : bestand.records) {
         if (rijen.size() == games::kTopRows) break;

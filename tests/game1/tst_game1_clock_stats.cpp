@@ -148,32 +148,50 @@ void Game1ClockStatsTest::recordRewrittenOnlyWhenBeaten() {
     QCOMPARE(f.sco(), sco(5, 1, 1, 5));
 }
 
+// A record file the game cannot read is kept aside whole, once, and the player told where; the
+// first word then starts a new record. One it can read is left as it is until beaten.
 void Game1ClockStatsTest::badRecordFileNeverBreaksTheGame_data() {
     QTest::addColumn<std::optional<QByteArray>>("file");
     QTest::addColumn<int>("stored");
-    QTest::newRow("missing") << std::optional<QByteArray>() << 0;
-    QTest::newRow("empty") << std::optional<QByteArray>("") << 0;
-    QTest::newRow("short") << std::optional<QByteArray>(" 7 \r\n 0 \r\n") << 0;
-    QTest::newRow("garbage") << std::optional<QByteArray>("\x01\xff,\"\r\nzeven\r\nx\r\n?\r\n")
-                             << 0;
+    QTest::addColumn<bool>("keptAside");
+    QTest::newRow("missing") << std::optional<QByteArray>() << 0 << false;
+    QTest::newRow("empty") << std::optional<QByteArray>("") << 0 << false;
     QTest::newRow("several groups")
         << std::optional<QByteArray>(" 9 \r\n 0 \r\n 1 \r\n 2 \r\n 1 \r\n 0 \r\n 3 \r\n 4 \r\n")
-        << 1;
-    // Far larger than a record: not read whole (it froze the game), so no record at all.
+        << 1 << false;
+    QTest::newRow("short") << std::optional<QByteArray>(" 7 \r\n 0 \r\n") << 0 << true;
+    QTest::newRow("garbage") << std::optional<QByteArray>("\x01\xff,\"\r\nzeven\r\nx\r\n?\r\n") << 0
+                             << true;
+    QTest::newRow("a ten-digit number")
+        << std::optional<QByteArray>(" 1234567890 \r\n 0 \r\n 1 \r\n 2 \r\n") << 0 << true;
+    // Far larger than a record: not read whole (it froze the game), but not written over.
     QTest::newRow("oversized") << std::optional<QByteArray>(QByteArray(" 0 \r\n").repeated(20000) +
                                                             " 50 \r\n 0 \r\n 0 \r\n 1 \r\n")
-                               << 0;
+                               << 0 << true;
 }
 
 void Game1ClockStatsTest::badRecordFileNeverBreaksTheGame() {
     QFETCH(std::optional<QByteArray>, file);
     QFETCH(int, stored);
+    QFETCH(bool, keptAside);
     Game1Fixture f;
     if (file) f.fx.paths.writeCurrentFile("Raadwoord1.sco", *file);
     auto& s = f.open({0, drawFor("kat"), drawFor("kat"), drawFor("kat")});
     s.mnuStart_Click();
     f.click('x');
-    QCOMPARE(f.sco(), file ? QString::fromLatin1(*file) : QString("<geen>"));
+    const QString path = f.fx.paths.currentDirectory() + "/Raadwoord1.sco";
+    QStringList told;
+    for (const ui::MessageBox& box : f.fx.dialogs.boxes)
+        if (box.text.contains("Raadwoord1.sco")) told << box.text;
+    if (keptAside) {
+        QCOMPARE(told, QStringList{games::apartGezetTekst(path, path + ".beschadigd")});
+        QFile kept(path + ".beschadigd");
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), *file);
+    } else {
+        QCOMPARE(told, QStringList{});
+    }
+    QCOMPARE(f.sco(), file && !keptAside ? QString::fromLatin1(*file) : QString("<geen>"));
     f.ticks(2);
     f.clickAll("kat");
     QCOMPARE(f.sco(), stored < 1 ? sco(1, 0, 0, 2) : QString::fromLatin1(*file));

@@ -86,27 +86,32 @@ void Game1RulesTest::warningTickDoesNotAdvance() {
     QCOMPARE(klok.hoursText() + klok.minutesText() + klok.secondsText(), QString("020001"));
 }
 
+// What the game writes, and what a parent's editor may make of it, reads as a record; anything
+// else is no record the game can read (nothing), and is kept aside rather than written over.
 void Game1RulesTest::readRecord_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<Record>("record");
+    QTest::addColumn<std::optional<Record>>("record");
+    const std::optional<Record> geen;
     QTest::newRow("written by the game")
-        << QByteArray(" 4 \r\n 0 \r\n 1 \r\n 5 \r\n") << Record{4, 0, 1, 5};
-    QTest::newRow("no line end at the end")
-        << QByteArray("12\r\n3\r\n4\r\n5") << Record{12, 3, 4, 5};
-    QTest::newRow("empty") << QByteArray() << Record{};
-    QTest::newRow("short") << QByteArray(" 4 \r\n 0 \r\n 1 \r\n") << Record{};
-    QTest::newRow("not numbers") << QByteArray("vier\r\nnul\r\neen\r\nvijf\r\n") << Record{};
-    QTest::newRow("number with tail") << QByteArray("4x\r\n0\r\n1\r\n5\r\n") << Record{};
-    QTest::newRow("negative") << QByteArray("-4\r\n0\r\n1\r\n5\r\n") << Record{};
-    QTest::newRow("minutes of 60") << QByteArray("4\r\n0\r\n60\r\n5\r\n") << Record{};
-    QTest::newRow("binary") << QByteArray("\x00\x01\xff\"", 4) << Record{};
+        << QByteArray(" 4 \r\n 0 \r\n 1 \r\n 5 \r\n") << std::optional(Record{4, 0, 1, 5});
+    QTest::newRow("no line end at the end, LF alone")
+        << QByteArray("12\n3\n4\n5") << std::optional(Record{12, 3, 4, 5});
+    QTest::newRow("empty: no record yet") << QByteArray() << std::optional(Record{});
+    QTest::newRow("blank lines after")
+        << QByteArray(" 4 \r\n 0 \r\n 1 \r\n 5 \r\n\r\n \r\n") << std::optional(Record{4, 0, 1, 5});
     QTest::newRow("two groups: the last")
         << QByteArray(" 9 \r\n 0 \r\n 1 \r\n 2 \r\n 3 \r\n 1 \r\n 2 \r\n 3 \r\n")
-        << Record{3, 1, 2, 3};
+        << std::optional(Record{3, 1, 2, 3});
+    QTest::newRow("short") << QByteArray(" 4 \r\n 0 \r\n 1 \r\n") << geen;
     QTest::newRow("a partial group after")
-        << QByteArray(" 9 \r\n 0 \r\n 1 \r\n 2 \r\n 3 \r\n 1 \r\n") << Record{9, 0, 1, 2};
-    QTest::newRow("blank line after")
-        << QByteArray(" 4 \r\n 0 \r\n 1 \r\n 5 \r\n\r\n") << Record{4, 0, 1, 5};
+        << QByteArray(" 9 \r\n 0 \r\n 1 \r\n 2 \r\n 3 \r\n 1 \r\n") << geen;
+    QTest::newRow("a blank line before") << QByteArray("\r\n 4 \r\n 0 \r\n 1 \r\n 5 \r\n") << geen;
+    QTest::newRow("not numbers") << QByteArray("vier\r\nnul\r\neen\r\nvijf\r\n") << geen;
+    QTest::newRow("number with tail") << QByteArray("4x\r\n0\r\n1\r\n5\r\n") << geen;
+    QTest::newRow("negative") << QByteArray("-4\r\n0\r\n1\r\n5\r\n") << geen;
+    QTest::newRow("ten digits") << QByteArray("1234567890\r\n0\r\n1\r\n5\r\n") << geen;
+    QTest::newRow("minutes of 60") << QByteArray("4\r\n0\r\n60\r\n5\r\n") << geen;
+    QTest::newRow("binary") << QByteArray("\x00\x01\xff\"", 4) << geen;
 }
 
 void Game1RulesTest::readRecord() {
@@ -118,15 +123,20 @@ void Game1RulesTest::recordPrintedAndSavedOnlyWhenBeaten() {
     QCOMPARE(game1::printRecord({4, 0, 1, 5}), QByteArray(" 4 \r\n 0 \r\n 1 \r\n 5 \r\n"));
     QTemporaryDir dir;
     const QString path = dir.filePath("Raadwoord1.sco");
-    QCOMPARE(game1::loadRecord(path), Record{});
+    QCOMPARE(game1::loadRecord(path).record, Record{});
     using game1::Bewaren;
-    QCOMPARE(game1::bewaarAlsRecord(path, {0, 0, 0, 9}), Bewaren::NietNodig);
+    const auto bewaar = [&](const Record& record) {
+        return game1::bewaarAlsRecord(path, record).bewaren;
+    };
+    QCOMPARE(bewaar({0, 0, 0, 9}), Bewaren::NietNodig);
     QVERIFY(!QFile::exists(path));  // no record yet: nothing created
-    QCOMPARE(game1::bewaarAlsRecord(path, {2, 0, 0, 9}), Bewaren::Bewaard);
-    QCOMPARE(game1::loadRecord(path), (Record{2, 0, 0, 9}));
-    QCOMPARE(game1::bewaarAlsRecord(path, {2, 1, 0, 0}), Bewaren::NietNodig);
-    QCOMPARE(game1::bewaarAlsRecord(path, {3, 1, 0, 0}), Bewaren::Bewaard);
-    QCOMPARE(game1::loadRecord(path), (Record{3, 1, 0, 0}));
+    QCOMPARE(bewaar({2, 0, 0, 9}), Bewaren::Bewaard);
+    QCOMPARE(game1::loadRecord(path).record, (Record{2, 0, 0, 9}));
+    QCOMPARE(bewaar({2, 1, 0, 0}), Bewaren::NietNodig);
+    QCOMPARE(bewaar({3, 1, 0, 0}), Bewaren::Bewaard);
+    QCOMPARE(game1::loadRecord(path).record, (Record{3, 1, 0, 0}));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"Raadwoord1.sco"});
 }
 
 void Game1RulesTest::gegevensTekstHasTwoDigitTimes() {

@@ -156,7 +156,9 @@ void Game6RulesTest::suppliedScoreFile() {
     QFile file(SUPPLIED_SCORES);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    const auto records = games::readScoreRecords(bytes, game6::kScoreIndeling);
+    const auto clean = games::readScoreRecords(bytes, game6::kScoreIndeling);
+    QVERIFY(clean);
+    const QList<games::ScoreRecord>& records = *clean;
     QCOMPARE(records.size(), 5);
     QCOMPARE(games::printScoreRecords(records, game6::kScoreIndeling), bytes);
     for (qsizetype i = 1; i < records.size(); ++i)

@@ -63,13 +63,14 @@ void Game6ScoresTest::tableFilledFromFile_data() {
         << QStringList{"Vos, Kim", "2", "9", "44"} << QStringList{"", "0", "0", "0"};
     QTest::newRow("no file: empty rows, numbers 0")
         << QByteArray("<geen>") << QStringList{"", "0", "0", "0"} << QStringList{"", "0", "0", "0"};
-    QTest::newRow("seven records: the first five")
+    // Not a table the game wrote: kept aside whole, and the table starts empty.
+    QTest::newRow("seven records: kept aside")
         << QByteArray(
                "A,1,6,70\r\nB,1,6,60\r\nC,1,6,50\r\nD,1,6,40\r\nE,1,6,30\r\nF,1,6,20\r\n"
                "G,1,6,10\r\n")
-        << QStringList{"A", "1", "6", "70"} << QStringList{"E", "1", "6", "30"};
-    QTest::newRow("cut off in a record")
-        << QByteArray("A\r\n 1 \r\n 6 \r\n 70 \r\nB\r\n 1 \r\n") << QStringList{"A", "1", "6", "70"}
+        << QStringList{"", "0", "0", "0"} << QStringList{"", "0", "0", "0"};
+    QTest::newRow("cut off in a record: kept aside")
+        << QByteArray("A\r\n 1 \r\n 6 \r\n 70 \r\nB\r\n 1 \r\n") << QStringList{"", "0", "0", "0"}
         << QStringList{"", "0", "0", "0"};
 }
 
@@ -125,11 +126,8 @@ void Game6ScoresTest::offerDeclinedStillShowsTable() {
 
 void Game6ScoresTest::unreadableFileIsToldOnceAndKept() {
     Game6Fixture f;
-    // Valid records beyond the size a table can have: shown as nothing, but never replaced.
-    QByteArray groot;
-    while (groot.size() <= 64 * 1024)
-        groot += games::printScoreRecords(lageScores(), game6::kScoreIndeling);
-    f.fx.paths.writeCurrentFile("Raadwoord6.sco", groot);
+    // A folder where the table should be: shown as nothing, and never replaced.
+    QVERIFY(QDir(f.fx.paths.currentDirectory()).mkdir("Raadwoord6.sco"));
     auto& s = f.open();
     f.kies(1, 0);
     f.answer({ui::vbNo, ui::vbYes});
@@ -149,9 +147,7 @@ void Game6ScoresTest::unreadableFileIsToldOnceAndKept() {
     s.mnuScores->trigger();
     QCOMPARE(f.fx.dialogs.boxes.size(), 5);
     QCOMPARE(row(*s.scorebord(), 0), (QStringList{"", "0", "0", "0"}));
-    QFile sco(f.scoPath());
-    QVERIFY(sco.open(QIODevice::ReadOnly));
-    QCOMPARE(sco.readAll(), groot);
+    QVERIFY(QFileInfo(f.scoPath()).isDir());
 }
 
 QTEST_MAIN(Game6ScoresTest)

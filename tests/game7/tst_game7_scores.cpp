@@ -269,8 +269,7 @@ void Game7ScoresTest::awkwardNamesKeepTheFileWhole() {
 
 void Game7ScoresTest::tableScreen() {
     Game7Fixture f;
-    // More than five records: the first five show.
-    f.writeSco(fiveScores({90, 80, 70, 60, 50, 40}));
+    f.writeSco(fiveScores({90, 80, 70, 60, 50}));
     game7::frmScore2 t(f.fx.services);
     QCOMPARE(t.windowTitle(), QString("   DE BESTE RESULTATEN BIJ RAADWOORD 7"));
     QCOMPARE(tableShown(t), QStringList({"A|90|1", "B|80|1", "C|70|1", "D|60|1", "E|50|1"}));
@@ -328,13 +327,11 @@ void Game7ScoresTest::suppliedFileReadsAsFiveLowRecords() {
     }
 }
 
-// A table file over the size limit: no score goes in, the file stays whole, and the player
-// hears of it once in the whole visit, whichever screen reads the file next.
+// A table that cannot be opened (a folder in its place): no score goes in, it stays as it is,
+// and the player hears of it once in the whole visit, whichever screen reads it next.
 void Game7ScoresTest::unreadableTableIsToldOncePerVisitAndKept() {
     Game7Fixture f;
-    QByteArray groot;
-    while (groot.size() <= 64 * 1024) groot += fiveScores({50, 40, 30, 20, 10});
-    f.writeSco(groot);
+    QVERIFY(QDir(f.fx.paths.currentDirectory()).mkdir("Raadwoord7.sco"));
     auto* kiezer = new game7::frmRaadwoord7(f.fx.services);
     kiezer->showScreen();
     kiezer->mnuNiveau1->trigger();
@@ -359,7 +356,7 @@ void Game7ScoresTest::unreadableTableIsToldOncePerVisitAndKept() {
     f.fx.dialogs.answers = {ui::vbNo};
     s->mnuSluiten_Click();
     QCOMPARE(f.fx.dialogs.boxes.size(), 3);
-    QCOMPARE(f.sco().toLatin1(), groot);
+    QVERIFY(QFileInfo(f.fx.paths.currentDirectory() + "/Raadwoord7.sco").isDir());
 }
 
 QTEST_MAIN(Game7ScoresTest)

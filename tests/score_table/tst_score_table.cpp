@@ -1,5 +1,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
+#include <utility>
 
 #include "Fakes.h"
 #include "games/common/ScoreTable.h"
@@ -64,28 +65,36 @@ private slots:
     void numbersArePlainWholeNumbers_data();
     void numbersArePlainWholeNumbers();
     void leftoversOfAnInterruptedSaveAreCleared();
+    void damagedTableIsKeptAsideCleanOneUntouched_data();
+    void damagedTableIsKeptAsideCleanOneUntouched();
 };
 
 void ScoreTableTest::read_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<Records>("expected");
+    QTest::addColumn<std::optional<Records>>("expected");
     QTest::newRow("one value per line, blanks around numbers")
         << QByteArray("Jan\r\n 3 \r\n 6 \r\n 57 \r\nAn\r\n 1 \r\n 12 \r\n 22 \r\n")
-        << Records{rec("Jan", {3, 6, 57}), rec("An", {1, 12, 22})};
+        << std::optional(Records{rec("Jan", {3, 6, 57}), rec("An", {1, 12, 22})});
     QTest::newRow("a record on one line, a quoted name with a comma")
         << QByteArray("\"Vos, Kim\",2,7,40\r\nBo,1,6,21")
-        << Records{rec("Vos, Kim", {2, 7, 40}), rec("Bo", {1, 6, 21})};
-    QTest::newRow("an incomplete last record is left out")
-        << QByteArray("Jan\r\n 3 \r\n 6 \r\n 57 \r\nAn\r\n 1 \r\n")
-        << Records{rec("Jan", {3, 6, 57})};
-    QTest::newRow("an empty name line, a number that is no number")
-        << QByteArray("\r\n 1 \r\nzes\r\n 16 \r\n") << Records{rec("", {1, 0, 16})};
-    QTest::newRow("empty file") << QByteArray() << Records{};
+        << std::optional(Records{rec("Vos, Kim", {2, 7, 40}), rec("Bo", {1, 6, 21})});
+    QTest::newRow("an empty row as the program writes it, LF alone, blank lines after")
+        << QByteArray("\n 0 \n 0 \n 0 \n\n\r\n") << std::optional(Records{rec("", {0, 0, 0})});
+    QTest::newRow("empty file") << QByteArray() << std::optional(Records{});
+    const std::optional<Records> damaged;
+    QTest::newRow("an incomplete last record")
+        << QByteArray("Jan\r\n 3 \r\n 6 \r\n 57 \r\nAn\r\n 1 \r\n") << damaged;
+    QTest::newRow("a number that is no number")
+        << QByteArray("Bo\r\n 1 \r\nzes\r\n 16 \r\n") << damaged;
+    QTest::newRow("a name with a control character")
+        << QByteArray("B\x01o\r\n 1 \r\n 6 \r\n 16 \r\n") << damaged;
+    QTest::newRow("six records") << games::printScoreRecords(scores({6, 5, 4, 3, 2, 1}), kWoorden)
+                                 << damaged;
 }
 
 void ScoreTableTest::read() {
     QFETCH(QByteArray, bytes);
-    QFETCH(Records, expected);
+    QFETCH(std::optional<Records>, expected);
     QCOMPARE(games::readScoreRecords(bytes, kWoorden), expected);
 }
 
@@ -180,6 +189,9 @@ void ScoreTableTest::damagingNamesRoundTrip_data() {
         << QString::fromUtf8("Zoë Ça €") << QString::fromUtf8("Zoë Ça €");
     QTest::newRow("empty") << ""
                            << "";
+    QTest::newRow("pasted, longer than a table shows")
+        << QString(30, 'a') + " " + QString(32737, 'b') << QString(30, 'a') + " " + QString(9, 'b');
+    QTest::newRow("cut before a blank") << QString(39, 'a') + "  bb" << QString(39, 'a');
 }
 
 void ScoreTableTest::damagingNamesRoundTrip() {
@@ -190,10 +202,10 @@ void ScoreTableTest::damagingNamesRoundTrip() {
     const Records written{rec("Eerste", {1, 6, 30}), rec(name, {2, 7, 20}),
                           rec("Derde", {3, 8, 10})};
     const QByteArray bytes = games::printScoreRecords(written, kWoorden);
-    const Records back = games::readScoreRecords(bytes, kWoorden);
+    const auto back = games::readScoreRecords(bytes, kWoorden);
     Records expected = written;
     expected[1].name = stored;
-    QCOMPARE(back, expected);
+    QCOMPARE(back, std::optional(expected));
 }
 
 void ScoreTableTest::saveReplacesFileOrReportsFailure() {
@@ -203,8 +215,15 @@ void ScoreTableTest::saveReplacesFileOrReportsFailure() {
     QVERIFY(games::saveScoreRecords(path, table, kWoorden));
     QVERIFY(games::saveScoreRecords(path, table.mid(0, 2), kWoorden));
     QCOMPARE(games::loadScoreFile(path, kWoorden).records, table.mid(0, 2));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Raadwoord6.sco"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Raadwoord6.sco"});
     QVERIFY(!games::saveScoreRecords(dir.filePath("geen/Raadwoord6.sco"), table, kWoorden));
+
+    // A table the next read would refuse is not written: the old one stays as it was.
+    const QByteArray before = games::printScoreRecords(table.mid(0, 2), kWoorden);
+    for (const Records& refused : {scores({6, 5, 4, 3, 2, 1}), Records{rec("Bo", {1, 6, -5})},
+                                   Records{rec("Bo", {1, 6, 2.5})}})
+        QVERIFY(!games::saveScoreRecords(path, refused, kWoorden));
+    QCOMPARE(media::readFileBytes(path).value(), before);
 }
 
 void ScoreTableTest::check_data() {
@@ -274,28 +293,18 @@ void ScoreTableTest::check() {
 // per visit where it is, and no score is added.
 void ScoreTableTest::unreadableFileIsNeverReplaced_data() {
     QTest::addColumn<QByteArray>("file");
-    const QByteArray record = games::printScoreRecords(scores({90}), kWoorden);
-    QByteArray manyRecords;
-    while (manyRecords.size() <= media::kLargestScoreFile) manyRecords += record;
-    QTest::newRow("valid records beyond the size limit") << manyRecords;
-    // One line longer than the limit, then four valid records.
-    QTest::newRow("a name longer than the limit")
-        << QByteArray(media::kLargestScoreFile + 10, 'a') + "\r\n 1 \r\n 6 \r\n 20 \r\n" +
-               games::printScoreRecords(scores({90, 80, 70, 60}), kWoorden);
     QTest::newRow("a folder of that name") << QByteArray("<map>");
+    QTest::newRow("a link to nowhere") << QByteArray("<link>");
 }
 
 void ScoreTableTest::unreadableFileIsNeverReplaced() {
     QFETCH(QByteArray, file);
     QTemporaryDir dir;
     const QString path = dir.filePath("Raadwoord6.sco");
-    if (file == "<map>") {
+    if (file == "<map>")
         QVERIFY(QDir(dir.path()).mkdir("Raadwoord6.sco"));
-    } else {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(file);
-    }
+    else
+        QVERIFY(QFile::link(dir.filePath("nergens"), path));
     QVERIFY(games::loadScoreFile(path, kWoorden).unreadable());
 
     fakes::FakeDialogs dialogs;
@@ -310,12 +319,8 @@ void ScoreTableTest::unreadableFileIsNeverReplaced() {
     QCOMPARE(dialogs.boxes[0].icon, ui::MsgIcon::Exclamation);
     QVERIFY(dialogs.boxes[0].text.startsWith("Het scorebord kan niet gelezen worden."));
     QVERIFY(dialogs.boxes[0].text.contains(QDir::toNativeSeparators(path)));
-    if (file != "<map>") {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), file);
-    }
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList{"Raadwoord6.sco"});
 }
 
@@ -337,26 +342,31 @@ void ScoreTableTest::failedSaveToldOncePerVisit() {
     QCOMPARE(dialogs.boxes[1].text, games::nietBewaardTekst(path));
 }
 
-// A hand-edited number is read as a plain whole number; beyond the range it reads as 0, as any
-// item that is no number, and nothing is ever written as "1e+20".
+// A number reads as the program writes it, a plain whole number from 0 to the largest; any
+// other (a fraction, a power, a sign, out of range) is no clean table. Nothing is ever written
+// as "1e+20".
 void ScoreTableTest::numbersArePlainWholeNumbers_data() {
     QTest::addColumn<QByteArray>("score");
-    QTest::addColumn<double>("read");
+    QTest::addColumn<double>("read");  // -1: the table is not clean
     QTest::newRow("plain") << QByteArray(" 57 ") << 57.0;
-    QTest::newRow("a fraction") << QByteArray("57.9") << 57.0;
+    QTest::newRow("no blanks") << QByteArray("0") << 0.0;
     QTest::newRow("the largest") << QByteArray("2147483647") << 2147483647.0;
-    QTest::newRow("one beyond") << QByteArray("2147483648") << 0.0;
-    QTest::newRow("twenty digits") << QByteArray("100000000000000000000") << 0.0;
-    QTest::newRow("written as a power") << QByteArray("1e+20") << 0.0;
-    QTest::newRow("far below") << QByteArray("-99999999999") << 0.0;
-    QTest::newRow("no number") << QByteArray("veel") << 0.0;
+    QTest::newRow("a fraction") << QByteArray("57.9") << -1.0;
+    QTest::newRow("one beyond") << QByteArray("2147483648") << -1.0;
+    QTest::newRow("twenty digits") << QByteArray("100000000000000000000") << -1.0;
+    QTest::newRow("written as a power") << QByteArray("1e+20") << -1.0;
+    QTest::newRow("negative") << QByteArray("-3") << -1.0;
+    QTest::newRow("a plus sign") << QByteArray("+3") << -1.0;
+    QTest::newRow("no number") << QByteArray("veel") << -1.0;
 }
 
 void ScoreTableTest::numbersArePlainWholeNumbers() {
     QFETCH(QByteArray, score);
     QFETCH(double, read);
-    const Records records =
-        games::readScoreRecords("Jan\r\n 1 \r\n 6 \r\n" + score + "\r\n", kWoorden);
+    const auto clean = games::readScoreRecords("Jan\r\n 1 \r\n 6 \r\n" + score + "\r\n", kWoorden);
+    QCOMPARE(clean.has_value(), read >= 0);
+    if (!clean) return;
+    const Records& records = *clean;
     QCOMPARE(records.size(), 1);
     QCOMPARE(records[0].score(kWoorden), read);
     const QString caption = games::rowCaptions(records[0]).last();
@@ -365,46 +375,136 @@ void ScoreTableTest::numbersArePlainWholeNumbers() {
              "Jan\r\n 1 \r\n 6 \r\n " + QByteArray::number(qint64(read)) + " \r\n");
 }
 
-// A kill between the save's link and its rename leaves a full copy beside the table; the next
-// read or save clears such copies of our own naming and nothing else.
+// A kill during a save leaves a full copy beside the table under a name of our own; the next
+// read or save clears such copies, and never a file a person made or named.
 void ScoreTableTest::leftoversOfAnInterruptedSaveAreCleared() {
     QTemporaryDir dir;
     const QDir folder(dir.path());
-    const QString path = dir.filePath("Raadwoord6.sco");
-    const QStringList kept{"Raadwoord6.sco",           "Raadwoord6.sco.bak",
-                           "Raadwoord6.sco.AbCdEfG",   "Raadwoord6.sco.Ab-dEf",
-                           "Raadwoord7.sco.AbCdEf",    "xRaadwoord6.sco.AbCdEf",
-                           "Raadwoord6.sco.AbCdEf.old"};
-    const QStringList ours{"Raadwoord6.sco.AbCdEf", "Raadwoord6.sco.x1Y2z3"};
+    const QString path = dir.filePath("Raadwoord7.sco");
+    const QStringList kept{"Raadwoord7.sco",
+                           "Raadwoord7.sco.backup",
+                           "Raadwoord7.sco.bewaar",
+                           "Raadwoord7.sco.oud123",
+                           "Raadwoord7.sco.AbCdEf",
+                           "Raadwoord7.sco.tijdelijk-AbCdEf",
+                           ".Raadwoord7.sco.tijdelijk-AbCdE",
+                           ".Raadwoord7.sco.tijdelijk-AbCdEfG",
+                           ".Raadwoord7.sco.tijdelijk-Ab-dEf",
+                           ".Raadwoord6.sco.tijdelijk-AbCdEf",
+                           "x.Raadwoord7.sco.tijdelijk-AbCdEf"};
+    const QStringList ours{".Raadwoord7.sco.tijdelijk-AbCdEf", ".Raadwoord7.sco.tijdelijk-x1Y2z3"};
+    const QByteArray table = games::printScoreRecords(scores({90, 80, 70, 60, 50}), kNiveaus);
     const auto fill = [&] {
         for (const QString& name : kept + ours) {
             QFile f(folder.filePath(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(games::printScoreRecords(scores({90, 80, 70, 60, 50}), kWoorden));
+            f.write(name == "Raadwoord7.sco" ? games::printScoreRecords({}, kNiveaus) : table);
         }
-        QVERIFY(folder.mkdir("Raadwoord6.sco.Mapje1"));
-        QVERIFY(QFile::link(folder.filePath("Raadwoord7.sco.AbCdEf"),
-                            folder.filePath("Raadwoord6.sco.Link12")));
     };
-    const QStringList left = QStringList(kept) << "Raadwoord6.sco.Link12"
-                                               << "Raadwoord6.sco.Mapje1";
+    // Named like ours, but a folder and a link: not ours to remove.
+    QVERIFY(folder.mkdir(".Raadwoord7.sco.tijdelijk-Mapje1"));
+    QVERIFY(QFile::link(folder.filePath("Raadwoord7.sco.backup"),
+                        folder.filePath(".Raadwoord7.sco.tijdelijk-Link12")));
+    const QStringList left = QStringList(kept) << ".Raadwoord7.sco.tijdelijk-Mapje1"
+                                               << ".Raadwoord7.sco.tijdelijk-Link12";
+    const auto entries = [&] {
+        QStringList names =
+            folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        names.sort();
+        return names;
+    };
     const auto sorted = [](QStringList names) {
         names.sort();
         return names;
     };
 
     fill();
-    QCOMPARE(games::loadScoreFile(path, kWoorden).records.size(), 5);
-    QCOMPARE(sorted(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)),
-             sorted(left));
-
-    for (const QString& name : ours) {
-        QFile f(folder.filePath(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-    }
+    QCOMPARE(games::loadScoreFile(path, kNiveaus).state, games::ScoreFile::State::Read);
+    QCOMPARE(entries(), sorted(left));
+    fill();
     QVERIFY(games::saveScoreRecords(path, scores({1}), kWoorden));
-    QCOMPARE(sorted(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)),
-             sorted(left));
+    QCOMPARE(entries(), sorted(left));
+    for (const QString& name : left) {
+        if (name == "Raadwoord7.sco" || !QFileInfo(folder.filePath(name)).isFile()) continue;
+        QCOMPARE(media::readFileBytes(folder.filePath(name)).value(), table);
+    }
+}
+
+// Each way a table was lost: the table screen reads it, then a check offers a score of 7. A
+// damaged table is moved aside whole (an earlier kept copy is never overwritten), the player is
+// told once where it is, and a new table starts; a clean one is read and left byte for byte.
+void ScoreTableTest::damagedTableIsKeptAsideCleanOneUntouched_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("damaged");
+    Records levels;
+    for (double score : {90, 80, 70, 60, 50}) levels << rec("Anna", {score, 1});
+    const QByteArray table = games::printScoreRecords(levels, kNiveaus);
+    QTest::newRow("as the program writes it") << table << false;
+    QTest::newRow("LF alone") << QByteArray(table).replace("\r\n", "\n") << false;
+    QTest::newRow("blank lines after the last record") << table + "\r\n \r\n" << false;
+
+    QTest::newRow("a blank line at the top") << "\r\n" + table << true;
+    QTest::newRow("a negative score") << QByteArray(table).replace(" 50 ", "-50 ") << true;
+    QTest::newRow("a fraction") << QByteArray(table).replace(" 50 ", " 50.5 ") << true;
+    QTest::newRow("a name with a control character") << QByteArray(table).replace("Anna",
+                                                                                  "An\x07"
+                                                                                  "a")
+                                                     << true;
+    QTest::newRow("a record cut short") << table.chopped(5) << true;
+    QTest::newRow("six records") << table + "Bo\r\n 1 \r\n 1 \r\n" << true;
+    QTest::newRow("NUL bytes") << QByteArray(4096, '\0') << true;
+    QByteArray junk;
+    for (int i = 0; i < 3000; ++i) junk += char((i * 37 + 11) % 256);
+    QTest::newRow("junk") << junk << true;
+    // Two saves with a long pasted name once wrote this, past the size limit.
+    QByteArray longNames;
+    for (int i = 0; i < games::kTopRows; ++i)
+        longNames += QByteArray(13100, 'a') + "\r\n 9 \r\n 1 \r\n";
+    QTest::newRow("larger than a table can be") << longNames << true;
+}
+
+void ScoreTableTest::damagedTableIsKeptAsideCleanOneUntouched() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, damaged);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Raadwoord7.sco");
+    const QByteArray earlier("een eerder bewaard bestand\r\n");
+    const std::pair<QString, QByteArray> files[] = {{path, file}, {path + ".beschadigd", earlier}};
+    for (const auto& [name, bytes] : files) {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    fakes::FakeDialogs dialogs;
+    dialogs.answers = {ui::vbYes};
+    games::BewaarMelding melding;
+    const games::ScoreFile shown =
+        games::loadScoreFileAndTell(dialogs, melding, "RAADWOORD 7", path, kNiveaus);
+    const auto outcome = games::checkTopFive(dialogs, melding, "RAADWOORD 7", path, kNiveaus,
+                                             rec("Nina", {7, 2}), "7");
+    QStringList titles;
+    for (const auto& box : dialogs.boxes) titles << box.title;
+    const QString kept = path + ".beschadigd.2";
+    if (damaged) {
+        QCOMPARE(shown.state, games::ScoreFile::State::KeptAside);
+        QCOMPARE(shown.keptAs, kept);
+        QCOMPARE(shown.records, Records{});
+        QCOMPARE(media::readFileBytes(kept, 1 << 20).value(), file);
+        QCOMPARE(titles, QStringList({"RAADWOORD 7", "  PRIMA.  JE HAALDE EEN HOGE SCORE."}));
+        QCOMPARE(dialogs.boxes[0].text, games::apartGezetTekst(path, kept));
+        QCOMPARE(dialogs.boxes[0].icon, ui::MsgIcon::Exclamation);
+        QCOMPARE(outcome, games::TopFiveOutcome::Added);
+        QCOMPARE(games::loadScoreFile(path, kNiveaus).records,
+                 games::topRows({rec("Nina", {7, 2})}, kNiveaus));
+    } else {
+        QCOMPARE(shown.state, games::ScoreFile::State::Read);
+        QCOMPARE(scoresOf(shown.records, kNiveaus), (QList<double>{90, 80, 70, 60, 50}));
+        QCOMPARE(titles, QStringList{"SORRY. JE SCORE WAS ONVOLDOENDE."});
+        QCOMPARE(outcome, games::TopFiveOutcome::TooLow);
+        QCOMPARE(media::readFileBytes(path).value(), file);
+        QVERIFY(!QFileInfo::exists(kept));
+    }
+    QCOMPARE(media::readFileBytes(path + ".beschadigd").value(), earlier);
 }
 
 QTEST_MAIN(ScoreTableTest)

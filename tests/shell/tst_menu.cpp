@@ -131,6 +131,10 @@ void MenuTest::nameBeforeGames6And7_data() {
     QTest::newRow("longer than 15 letters")
         << 6 << QStringList{"Maximiliaan Vandenbroucke"} << "Maximiliaan Vandenbroucke";
     QTest::newRow("blanks kept") << 7 << QStringList{"  Lotte "} << "  Lotte ";
+    // The field takes no more than a score table shows whole.
+    QTest::newRow("pasted, longer than a table shows")
+        << 7 << QStringList{QString(25, 'a') + QString(35, 'b')}
+        << QString(25, 'a') + QString(15, 'b');
 }
 
 void MenuTest::nameBeforeGames6And7() {
