@@ -15,6 +15,7 @@ packages=(
     at-spi2-core dbus python3-pyatspi
     wdutch
     libbenchmark-dev
+    clang libclang-rt-14-dev libomp-dev
     desktop-file-utils appstream dpkg-dev file
 )
 missing=()

@@ -1,46 +1,54 @@
 #pragma once
 
-// Puts a fuzz input in a real file, so the path from a file to its reader is fuzzed too: the
-// open, the size limit and the read. An input starting with the byte FF becomes a file of about
-// `limit` bytes: the byte after it picks limit - 2 .. limit + 2, and the input is repeated to
-// that length (or, with `sparse`, followed by zeros that cost no writing).
+// Puts fuzz inputs in real files, so the path from a file to its reader is fuzzed too: the open,
+// the size limit and the read. The files around a reader's size limit are made once, when the
+// target starts, and checked there: making and reading megabytes per input would leave the
+// fuzzer a handful of inputs a second.
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
 #include <cstdlib>
 
 namespace fuzzfile {
 
-inline QString write(const QByteArray& input, qint64 limit, bool sparse) {
+inline QString filePath(const QString& name) {
     static QTemporaryDir folder;
     if (!folder.isValid()) std::abort();
-    const QString path = folder.filePath(QStringLiteral("input"));
+    return folder.filePath(name);
+}
+
+// The bytes in a file of that name in the fuzzer's own folder; its path.
+inline QString write(const QByteArray& bytes, const QString& name = QStringLiteral("input")) {
+    const QString path = filePath(name);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
-    if (input.size() >= 2 && static_cast<unsigned char>(input[0]) == 0xFF) {
-        const qint64 length = limit - 2 + static_cast<unsigned char>(input[1]) % 5;
-        const QByteArray body = input.mid(2).isEmpty() ? QByteArray(1, 'x') : input.mid(2);
-        if (sparse) {
-            file.write(body.left(length));
-            if (!file.resize(length)) std::abort();
-        } else {
-            QByteArray whole;
-            whole.reserve(length);
-            while (whole.size() < length) whole += body;
-            whole.truncate(length);
-            file.write(whole);
-        }
-    } else {
-        file.write(input);
-    }
-    file.close();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        std::abort();
     return path;
 }
 
-// The file's size, for checking what a reader made of it.
-inline qint64 size(const QString& path) {
-    return QFile(path).size();
+// The whole file, however large.
+inline QByteArray bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Five files of limit - 2 .. limit + 2 bytes: `head`, then `fill` up to that length (zeros are
+// left as a hole in the file that costs no writing).
+inline QList<QString> limitFiles(qint64 limit, const QByteArray& head, char fill) {
+    QList<QString> paths;
+    for (qint64 length = limit - 2; length <= limit + 2; ++length) {
+        const QString path = filePath(QStringLiteral("limit%1").arg(length));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
+        file.write(head.left(length));
+        if (fill != '\0' && length > head.size())
+            file.write(QByteArray(length - head.size(), fill));
+        if (!file.resize(length)) std::abort();
+        paths << path;
+    }
+    return paths;
 }
 
 }  // namespace fuzzfile

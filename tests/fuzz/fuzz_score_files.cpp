@@ -1,5 +1,7 @@
 // Score files: game 1's record and the top-5 tables (a name and three numbers; a name and two);
-// in memory, and from a file through the path the games take, size limit included.
+// in memory, and from a file through the path the games take, size limit and keeping aside
+// included.
+#include <QFileInfo>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,41 +15,75 @@ namespace {
 
 constexpr games::ScoreLayout kLayouts[] = {{3, 2}, {2, 0}};
 
+void check(bool ok) {
+    if (!ok) std::abort();
+}
+
+// Records as a save stores them.
+QList<games::ScoreRecord> stored(QList<games::ScoreRecord> records) {
+    for (games::ScoreRecord& record : records) record.name = games::storableName(record.name);
+    return records;
+}
+
+// Whatever a clean table or record holds, and whatever is entered into it, is written so that it
+// reads back the same: a save never makes a file the next read would refuse.
 void readAndInsert(const QByteArray& bytes) {
-    game1::readRecord(bytes);
+    if (const auto record = game1::readRecord(bytes))
+        check(game1::readRecord(game1::printRecord(*record)) == *record);
     for (const games::ScoreLayout& layout : kLayouts) {
-        const auto rows = games::topRows(games::readScoreRecords(bytes, layout), layout);
-        const games::ScoreRecord candidate{QStringLiteral("Zoë, \"de beste\""),
+        const auto records = games::readScoreRecords(bytes, layout);
+        if (!records) continue;
+        const games::ScoreRecord candidate{QString::fromLatin1(bytes.left(60)),
                                            QList<double>(layout.numbers, 7)};
-        games::printScoreRecords(games::insertByScore(rows, candidate, layout), layout);
+        const auto rows = stored(games::insertByScore(*records, candidate, layout));
+        const QByteArray printed = games::printScoreRecords(rows, layout);
+        check(printed.size() <= media::kLargestScoreFile);
+        check(games::readScoreRecords(printed, layout) == rows);
     }
 }
 
-// A file within the limit reads as its bytes do in memory; a larger one as no records at all.
-void readFromFile(const QByteArray& input) {
-    const QString path = fuzzfile::write(input, media::kLargestScoreFile, false);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) std::abort();
-    const QByteArray onDisk = file.readAll();
+// A file within the limit that reads clean is read as its bytes are in memory and left alone;
+// any other is moved aside whole and the table starts empty.
+void readFromFile(const QString& path) {
+    const QByteArray onDisk = fuzzfile::bytes(path);
     const bool fits = onDisk.size() <= media::kLargestScoreFile;
-    const game1::Record record = game1::loadRecord(path);
-    if (record != (fits ? game1::readRecord(onDisk) : game1::Record{})) std::abort();
+    const auto keptAside = [&](const QString& keptAs) {
+        check(keptAs == path + QStringLiteral(".beschadigd"));
+        check(!QFileInfo::exists(path) && fuzzfile::bytes(keptAs) == onDisk);
+        check(QFile::rename(keptAs, path));
+    };
+
+    const game1::RecordBestand record = game1::loadRecord(path);
+    const auto clean = fits ? game1::readRecord(onDisk) : std::nullopt;
+    if (clean)
+        check(record.staat == game1::RecordBestand::Staat::Read && record.record == *clean);
+    else
+        keptAside(record.keptAs);
+
     for (const games::ScoreLayout& layout : kLayouts) {
-        // Compared as printed, so a number that is no number still equals itself.
-        const QByteArray loaded =
-            games::printScoreRecords(games::loadScoreRecords(path, layout), layout);
-        if (loaded !=
-            (fits ? games::printScoreRecords(games::readScoreRecords(onDisk, layout), layout)
-                  : QByteArray()))
-            std::abort();
+        const games::ScoreFile file = games::loadScoreFile(path, layout);
+        const auto records = fits ? games::readScoreRecords(onDisk, layout) : std::nullopt;
+        if (records)
+            check(file.state == games::ScoreFile::State::Read && file.records == *records);
+        else
+            keptAside(file.keptAs);
     }
 }
 
 }  // namespace
 
+// The size limit, once: a clean table padded to it with blank lines is read, one byte more is
+// kept aside.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    const QByteArray table("Anna\r\n 3 \r\n 7 \r\n 50 \r\n");
+    for (const QString& path : fuzzfile::limitFiles(media::kLargestScoreFile, table, '\n'))
+        readFromFile(path);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     readAndInsert(bytes);
-    readFromFile(bytes);
+    readFromFile(fuzzfile::write(bytes));
     return 0;
 }

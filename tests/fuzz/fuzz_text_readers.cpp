@@ -1,5 +1,6 @@
 // Word lists and proverb lists: read as items, as lines, and drawn from; in memory, and from a
 // file through the path the games take, size limit included.
+#include <QFileInfo>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -37,24 +38,30 @@ void readAll(const QByteArray& bytes, double draw) {
 }
 
 // A file is read whole up to the limit and refused beyond it, by every way of opening it.
-void readFromFile(const QByteArray& input) {
-    const QString path = fuzzfile::write(input, media::kLargestTextFile, true);
-    const qint64 size = fuzzfile::size(path);
+void readFromFile(const QString& path) {
+    const qint64 size = QFileInfo(path).size();
     const bool fits = size <= media::kLargestTextFile;
     const auto bytes = media::readFileBytes(path);
     if (bytes.has_value() != fits) std::abort();
     if (bytes && bytes->size() != size) std::abort();
-    // A file padded to the limit is read once only: 16 MB at every run would stall the fuzzer,
-    // and the readers below open it by the same function.
-    if (size > input.size()) return;
-    if (!media::ItemReader::open(path) || !media::LineReader::open(path)) std::abort();
+    if (media::ItemReader::open(path).has_value() != fits ||
+        media::LineReader::open(path).has_value() != fits)
+        std::abort();
 }
 
 }  // namespace
 
+// The size limit, once: a list padded to it is read whole, one byte more is refused.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    const QByteArray list("banaan\r\nt-shirt\r\n\"kat, hond\"\r\n");
+    for (const QString& path : fuzzfile::limitFiles(media::kLargestTextFile, list, '\0'))
+        readFromFile(path);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     readAll(bytes, size ? data[size - 1] / 256.0 : 0.0);
-    readFromFile(bytes);
+    readFromFile(fuzzfile::write(bytes));
     return 0;
 }
