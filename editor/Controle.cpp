@@ -3,23 +3,23 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "games/common/ListRules.h"
+#include "lists/ListCheck.h"
 #include "media/TextFile.h"
 
 namespace editor {
 namespace {
 
 // Teachers may save "g1woord1.dat" from another system: the name is matched without case.
-const games::ListRules* regelsVoor(const QString& pad) {
+const lists::ListRules* regelsVoor(const QString& pad) {
     const QString naam = QFileInfo(pad).fileName();
-    for (const games::ListRules& rules : games::allListRules()) {
+    for (const lists::ListRules& rules : lists::allListRules()) {
         if (rules.file.compare(naam, Qt::CaseInsensitive) == 0) return &rules;
     }
     return nullptr;
 }
 
 int controleerBestand(const QString& pad, QTextStream& uit) {
-    const games::ListRules* rules = regelsVoor(pad);
+    const lists::ListRules* rules = regelsVoor(pad);
     if (!rules) {
         uit << pad << ": geen spel leest een lijst met deze naam\n";
         return 1;
@@ -29,8 +29,8 @@ int controleerBestand(const QString& pad, QTextStream& uit) {
         uit << pad << ": kan niet gelezen worden\n";
         return 1;
     }
-    const QList<games::LineProblem> problemen = games::checkListFile(*bytes, *rules);
-    for (const games::LineProblem& p : problemen)
+    const QList<lists::LineProblem> problemen = lists::checkListFile(*bytes, *rules);
+    for (const lists::LineProblem& p : problemen)
         uit << pad << ':' << p.line << ": " << p.reason << '\n';
     return int(problemen.size());
 }
@@ -40,7 +40,7 @@ int controleerBestand(const QString& pad, QTextStream& uit) {
 int controleer(const QStringList& bestanden, const QString& eigenMap, QTextStream& uit) {
     QStringList paden = bestanden;
     if (paden.isEmpty()) {
-        for (const games::ListRules& rules : games::allListRules()) {
+        for (const lists::ListRules& rules : lists::allListRules()) {
             const QString pad = eigenMap + QLatin1Char('/') + rules.file;
             if (QFileInfo::exists(pad)) paden << pad;
         }

@@ -7,14 +7,14 @@
 
 namespace editor {
 
-void RegelControle::zetWoordenboek(games::KnownWord bekend) {
+void RegelControle::zetWoordenboek(lists::KnownWord bekend) {
     bekend_ = std::move(bekend);
     gevonden_[0].clear();
     gevonden_[1].clear();
     open_.clear();
 }
 
-void RegelControle::zetLijst(const games::ListRules* rules) {
+void RegelControle::zetLijst(const lists::ListRules* rules) {
     rules_ = rules;
     gevonden_[0].clear();
     gevonden_[1].clear();
@@ -36,7 +36,7 @@ void RegelControle::zetRegels(const QStringList& regels) {
     eerder.reserve(regels.size());
     for (int i = 0; i < regels.size(); ++i) {
         RegelUitslag& u = uitslagen_[i];
-        u.woord = games::normalisedEntry(regels[i], *rules_);
+        u.woord = lists::normalisedEntry(regels[i], *rules_);
         u.problemen.clear();
         if (u.woord.isEmpty()) continue;
         const QString klein = u.woord.toLower();
@@ -57,7 +57,7 @@ void RegelControle::vulIn(int regel) {
         // Only whether the entry came before matters to the check, not which entries did.
         const QSet<QString> eerder =
             dubbel_[regel] ? QSet<QString>{u.woord.toLower()} : QSet<QString>{};
-        it = gevonden.insert(u.woord, games::checkEntry(u.woord, *rules_, eerder, bekend_));
+        it = gevonden.insert(u.woord, lists::checkEntry(u.woord, *rules_, eerder, bekend_));
     }
     u.problemen = *it;
 }
@@ -94,8 +94,8 @@ QStringList goedeWoorden(const QList<RegelUitslag>& uitslagen) {
 QString samenvatting(const RegelUitslag& uitslag) {
     QStringList fouten;
     QStringList waarschuwingen;
-    for (const games::WordProblem& p : uitslag.problemen)
-        (p.severity == games::Severity::Error ? fouten : waarschuwingen) << p.reason;
+    for (const lists::WordProblem& p : uitslag.problemen)
+        (p.severity == lists::Severity::Error ? fouten : waarschuwingen) << p.reason;
     return (fouten + waarschuwingen).join(QStringLiteral("; "));
 }
 

@@ -6,15 +6,15 @@
 #include <QString>
 #include <QStringList>
 
-#include "games/common/ListRules.h"
+#include "lists/ListCheck.h"
 
 // The editor's view of the typed text: every line checked against its list's rules.
 namespace editor {
 
 struct RegelUitslag {
     QString woord;  // the line as the game will play it; empty for a blank line
-    QList<games::WordProblem> problemen;
-    bool goed() const { return !woord.isEmpty() && !games::hasError(problemen); }
+    QList<lists::WordProblem> problemen;
+    bool goed() const { return !woord.isEmpty() && !lists::hasError(problemen); }
 };
 
 // The words without errors, in order: what "Bewaren" writes.
@@ -28,8 +28,8 @@ QString samenvatting(const RegelUitslag& uitslag);
 class RegelControle {
 public:
     // A new list or dictionary: nothing found before still holds.
-    void zetLijst(const games::ListRules* rules);
-    void zetWoordenboek(games::KnownWord bekend);
+    void zetLijst(const lists::ListRules* rules);
+    void zetWoordenboek(lists::KnownWord bekend);
     // The lines as they now stand; what was found for an unchanged entry is kept.
     void zetRegels(const QStringList& regels);
     // Checks until `tot` has passed, lines [eerst, eerst + aantal) before the others; true when
@@ -44,12 +44,12 @@ public:
 private:
     void vulIn(int regel);
 
-    const games::ListRules* rules_ = nullptr;
-    games::KnownWord bekend_;
+    const lists::ListRules* rules_ = nullptr;
+    lists::KnownWord bekend_;
     QList<RegelUitslag> uitslagen_;
     QList<bool> dubbel_;                                     // the entry stands on an earlier line
     QList<int> open_;                                        // lines still to check, in order
-    QHash<QString, QList<games::WordProblem>> gevonden_[2];  // by entry, [dubbel]
+    QHash<QString, QList<lists::WordProblem>> gevonden_[2];  // by entry, [dubbel]
 };
 
 // A text file to import: UTF-8 when it is valid UTF-8, Windows-1252 otherwise.

@@ -29,7 +29,7 @@ QString nieuweMap(const QString& doel, const QDate& datum) {
 
 Uitvoer exporteer(const QString& eigenMap, const QString& doel, const QDate& datum) {
     QList<GevondenLijst> lijsten;
-    for (const games::ListRules& rules : games::allListRules()) {
+    for (const lists::ListRules& rules : lists::allListRules()) {
         const QString pad = eigenMap + QLatin1Char('/') + rules.file;
         if (!QFileInfo::exists(pad)) continue;
         const auto bytes = media::readFileBytes(pad);
@@ -52,14 +52,14 @@ Invoer leesMap(const QString& map) {
     Invoer invoer;
     const QFileInfoList bestanden =
         QDir(map).entryInfoList(QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
-    for (const games::ListRules& rules : games::allListRules()) {
+    for (const lists::ListRules& rules : lists::allListRules()) {
         for (const QFileInfo& info : bestanden) {
             if (info.fileName().compare(rules.file, Qt::CaseInsensitive) != 0) continue;
             const auto bytes = media::readFileBytes(info.filePath(), kMeesteBytes);
             if (!bytes)
                 invoer.overgeslagen
                     << QStringLiteral("%1: te groot of niet te lezen").arg(info.fileName());
-            else if (games::playableCount(*bytes, rules) == 0)
+            else if (lists::playableCount(*bytes, rules) == 0)
                 invoer.overgeslagen << QStringLiteral("%1: geen woord dat het spel kan spelen")
                                            .arg(info.fileName());
             else

@@ -6,7 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "games/common/ListRules.h"
+#include "lists/ListCheck.h"
+#include "lists/ListFile.h"
 
 // All own lists at once, to keep a week's lists or give them to a colleague: a folder holding
 // the games' own list files, as they are. Any file manager copies, zips or mails a folder, and
@@ -23,7 +24,7 @@ struct Uitvoer {
 Uitvoer exporteer(const QString& eigenMap, const QString& doel, const QDate& datum);
 
 struct GevondenLijst {
-    const games::ListRules* rules = nullptr;
+    const lists::ListRules* rules = nullptr;
     QByteArray bytes;
 };
 

@@ -2,19 +2,19 @@
 
 #include <memory>
 
-#include "SpellingDictionary.h"
+#include "lists/SpellingDictionary.h"
 
 namespace editor {
 
 QString standaardWoordenboek() {
-    return QString::fromLatin1(wordcheck::kDefaultDictionaryPath);
+    return QString::fromLatin1(lists::kDefaultDictionaryPath);
 }
 
-games::KnownWord laadWoordenboek(const QString& pad) {
+lists::KnownWord laadWoordenboek(const QString& pad) {
     QString fout;
-    auto woordenboek = wordcheck::SpellingDictionary::load(pad, &fout);
+    auto woordenboek = lists::SpellingDictionary::load(pad, &fout);
     if (!woordenboek) return {};
-    auto gedeeld = std::make_shared<const wordcheck::SpellingDictionary>(std::move(*woordenboek));
+    auto gedeeld = std::make_shared<const lists::SpellingDictionary>(std::move(*woordenboek));
     return [gedeeld](const QString& woord) { return gedeeld->contains(woord); };
 }
 

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-#include "games/common/ListRules.h"
+#include "lists/ListCheck.h"
+#include "lists/ListFile.h"
 
 // The Dutch dictionary the words are checked against (the package wdutch installs it).
 namespace editor {
@@ -15,6 +16,6 @@ QString standaardWoordenboek();
 
 // Reads the dictionary; an unset function when it is missing or unreadable. Safe to call on a
 // thread of its own: it takes a moment.
-games::KnownWord laadWoordenboek(const QString& pad);
+lists::KnownWord laadWoordenboek(const QString& pad);
 
 }  // namespace editor

@@ -22,6 +22,7 @@
 #include "editor/Uitwisselen.h"
 #include "editor/WoordenVak.h"
 #include "editor/Woordenboek.h"
+#include "lists/ListFile.h"
 #include "media/TextFile.h"
 #include "ui/Dialogs.h"
 
@@ -56,7 +57,7 @@ QSettings instellingen() {
 }  // namespace
 
 frmWoorden::frmWoorden(ui::Dialogs& dialogs, QString eigenMap, QString gewoneMap,
-                       games::KnownWord bekend, QWidget* parent)
+                       lists::KnownWord bekend, QWidget* parent)
     : QWidget(parent),
       dialogs_(dialogs),
       eigenMap_(std::move(eigenMap)),
@@ -69,7 +70,7 @@ frmWoorden::frmWoorden(ui::Dialogs& dialogs, QString eigenMap, QString gewoneMap
     zetGrootte();
     vulLijsten();
     controle_.zetWoordenboek(std::move(bekend));
-    KiesLijst(games::allListRules().front().file);
+    KiesLijst(lists::allListRules().front().file);
 }
 
 void frmWoorden::maakScherm() {
@@ -209,7 +210,7 @@ void frmWoorden::zetGrootte() {
 
 void frmWoorden::vulLijsten() {
     QTreeWidgetItem* groep = nullptr;
-    for (const games::ListRules& rules : games::allListRules()) {
+    for (const lists::ListRules& rules : lists::allListRules()) {
         if (!groep || groep->text(0) != rules.group) {
             groep = new QTreeWidgetItem(lstLijsten, {rules.group});
             groep->setFlags(Qt::ItemIsEnabled);
@@ -250,7 +251,7 @@ bool frmWoorden::MagWeg() {
     return true;
 }
 
-void frmWoorden::ZetWoordenboek(games::KnownWord bekend) {
+void frmWoorden::ZetWoordenboek(lists::KnownWord bekend) {
     lblWoordenboek->setVisible(!bekend);
     controle_.zetWoordenboek(std::move(bekend));
     controleerOpnieuw();
@@ -268,7 +269,7 @@ void frmWoorden::selecteer(const QString& bestand) {
 }
 
 bool frmWoorden::KiesLijst(const QString& bestand) {
-    const games::ListRules* rules = games::listRulesFor(bestand);
+    const lists::ListRules* rules = lists::listRulesFor(bestand);
     if (!rules) return false;
     if (rules == lijst_) return true;
     if (!MagWeg()) {
@@ -282,7 +283,7 @@ bool frmWoorden::KiesLijst(const QString& bestand) {
     return true;
 }
 
-void frmWoorden::laadLijst(const games::ListRules* rules) {
+void frmWoorden::laadLijst(const lists::ListRules* rules) {
     verder_.stop();
     lijst_ = rules;
     selecteer(rules->file);
@@ -290,7 +291,7 @@ void frmWoorden::laadLijst(const games::ListRules* rules) {
     opSchijf_ = media::readFileBytes(eigenPad());
     controle_.zetLijst(rules);
     laden_ = true;
-    txtWoorden->setPlainText(opSchijf_ ? games::readEntries(*opSchijf_, *rules).join(u'\n')
+    txtWoorden->setPlainText(opSchijf_ ? lists::readEntries(*opSchijf_, *rules).join(u'\n')
                                        : QString());
     laden_ = false;
     gewijzigd_ = false;
@@ -308,7 +309,7 @@ void frmWoorden::ToonBestand() {
         lblBestand->setText(QStringLiteral("De spellen spelen je eigen lijst: %1").arg(eigen));
         cmdTerugzetten->setEnabled(true);
     } else {
-        const qsizetype aantal = gewoon ? games::readEntries(*gewoon, *lijst_).size() : 0;
+        const qsizetype aantal = gewoon ? lists::readEntries(*gewoon, *lijst_).size() : 0;
         lblBestand->setText(
             QStringLiteral("Nog geen eigen lijst: de spellen spelen de gewone lijst (%1). "
                            "Bewaren maakt %2.")
@@ -462,7 +463,7 @@ void frmWoorden::cmdGewoon_Click() {
                              "gewone lijst?"),
               kTitel) != ui::vbYes)
         return;
-    const QStringList woorden = games::readEntries(*gewoon, *lijst_);
+    const QStringList woorden = lists::readEntries(*gewoon, *lijst_);
     voegToe(woorden.join(u'\n'), true);
     lblMelding->setText(
         QStringLiteral("De gewone lijst staat in het vak (%1): pas hem aan en bewaar hem.")
@@ -487,12 +488,12 @@ void frmWoorden::cmdBewaren_Click() {
             "vak."));
         return;
     }
-    if (!games::saveListFile(eigenPad(), goede, *lijst_)) {
+    if (!lists::saveListFile(eigenPad(), goede, *lijst_)) {
         lblMelding->setText(QStringLiteral("De lijst kon niet bewaard worden in %1.")
                                 .arg(QDir::toNativeSeparators(eigenPad())));
         return;
     }
-    opSchijf_ = games::listFileBytes(goede, *lijst_);
+    opSchijf_ = lists::listFileBytes(goede, *lijst_);
     nietBewaard_ = 0;
     for (const RegelUitslag& u : controle_.uitslagen()) {
         if (!u.woord.isEmpty() && !u.goed()) ++nietBewaard_;

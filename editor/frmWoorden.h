@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "editor/Regels.h"
-#include "games/common/ListRules.h"
+#include "lists/ListCheck.h"
 
 class QLabel;
 class QPushButton;
@@ -29,7 +29,7 @@ class WoordenVak;
 class frmWoorden : public QWidget {
 public:
     frmWoorden(ui::Dialogs& dialogs, QString eigenMap, QString gewoneMap,
-               games::KnownWord bekend = {}, QWidget* parent = nullptr);
+               lists::KnownWord bekend = {}, QWidget* parent = nullptr);
 
     QTreeWidget* lstLijsten = nullptr;
     QLabel* lblWoordenboek = nullptr;  // shown when words cannot be checked for spelling
@@ -49,10 +49,10 @@ public:
 
     // The dictionary arrives after the window is up: loading it takes a moment. An empty one
     // means there is none, which the window says.
-    void ZetWoordenboek(games::KnownWord bekend);
+    void ZetWoordenboek(lists::KnownWord bekend);
     // Shows a list by its file name; false when the player keeps unsaved words instead.
     bool KiesLijst(const QString& bestand);
-    const games::ListRules* lijst() const { return lijst_; }
+    const lists::ListRules* lijst() const { return lijst_; }
     // One result per line, every line checked.
     const QList<RegelUitslag>& uitslagen();
     // Lines are still being checked, a slice at a time.
@@ -77,7 +77,7 @@ private:
     void zetGrootte();
     void vulLijsten();
     void selecteer(const QString& bestand);
-    void laadLijst(const games::ListRules* rules);
+    void laadLijst(const lists::ListRules* rules);
     void lstLijsten_Changed(QTreeWidgetItem* item, QTreeWidgetItem* vorige);
     void cmdTekstbestand_Click();
     void cmdExporteren_Click();
@@ -99,7 +99,7 @@ private:
     ui::Dialogs& dialogs_;
     const QString eigenMap_;
     const QString gewoneMap_;
-    const games::ListRules* lijst_ = nullptr;
+    const lists::ListRules* lijst_ = nullptr;
     RegelControle controle_;
     QTimer verder_;  // the next slice of a long check
     bool gewijzigd_ = false;

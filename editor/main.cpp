@@ -45,7 +45,7 @@ int controleModus(int argc, char** argv) {
     parser.addPositionalArgument(QStringLiteral("bestand"), QStringLiteral("Een woordenlijst."),
                                  QStringLiteral("[bestand…]"));
     parser.process(app);
-    const games::KnownWord bekend = editor::laadWoordenboek(woordenboekPad(parser));
+    const lists::KnownWord bekend = editor::laadWoordenboek(woordenboekPad(parser));
     if (!bekend) QTextStream(stderr) << editor::kGeenWoordenboek << '\n';
     QTextStream uit(stdout);
     return editor::controleer(parser.positionalArguments(), editor::eigenDataMap(), uit);
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     venster.show();
 
     // The dictionary is read beside the window, which stays responsive meanwhile.
-    auto bekend = std::make_shared<games::KnownWord>();
+    auto bekend = std::make_shared<lists::KnownWord>();
     const std::unique_ptr<QThread> lezer(QThread::create(
         [bekend, pad = woordenboekPad(parser)] { *bekend = editor::laadWoordenboek(pad); }));
     QObject::connect(lezer.get(), &QThread::finished, &venster,

@@ -13,15 +13,18 @@ constexpr std::array<char16_t, 32> kHigh = {
 
 }  // namespace
 
+std::optional<QChar> decodeCp1252(unsigned char byte) {
+    if (byte < 0x80 || byte > 0x9F) return QChar(char16_t(byte));
+    if (kHigh[byte - 0x80] == 0) return std::nullopt;
+    return QChar(kHigh[byte - 0x80]);
+}
+
 QString fromCp1252(const QByteArray& bytes) {
     QString text;
     text.reserve(bytes.size());
     for (char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0)
-            text.append(QChar(kHigh[b - 0x80]));
-        else
-            text.append(QChar(b));
+        text.append(decodeCp1252(b).value_or(QChar(char16_t(b))));
     }
     return text;
 }

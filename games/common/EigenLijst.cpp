@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "games/common/ListRules.h"
+#include "lists/ListCheck.h"
 #include "media/Paths.h"
 #include "media/TextFile.h"
 #include "ui/Dialogs.h"
@@ -13,8 +13,8 @@ namespace {
 bool isPlayable(const QString& pad, const QString& naam) {
     const auto bytes = media::readFileBytes(pad);
     if (!bytes) return false;
-    const ListRules* rules = listRulesFor(naam);
-    if (rules) return playableCount(*bytes, *rules) > 0;
+    const lists::ListRules* rules = lists::listRulesFor(naam);
+    if (rules) return lists::playableCount(*bytes, *rules) > 0;
     return !bytes->trimmed().isEmpty();
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "games/common/ListRules.h"
+#include "lists/ListRules.h"
 
 namespace game2 {
 
@@ -31,7 +31,7 @@ const std::vector<Categorie>& categorieen(bool setB) {
         std::vector<Categorie> set;
         for (const int n : nummers) {
             const QString bestand = QStringLiteral("G2woord%1.dat").arg(n);
-            set.push_back({bestand, games::listRulesFor(bestand)->category});
+            set.push_back({bestand, lists::listRulesFor(bestand)->category});
         }
         return set;
     };

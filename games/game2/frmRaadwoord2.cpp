@@ -4,10 +4,10 @@
 
 #include "games/common/BestandMelding.h"
 #include "games/common/Blink.h"
-#include "games/common/PlayableWord.h"
 #include "games/common/SoundEffect.h"
 #include "games/common/TypedLetter.h"
-#include "games/common/WordList.h"
+#include "lists/PlayableWord.h"
+#include "lists/WordList.h"
 #include "media/LaadGeluid.h"
 #include "media/Paths.h"
 #include "media/TextFile.h"
@@ -140,9 +140,9 @@ void frmRaadwoord2::StartRonde() {
 bool frmRaadwoord2::KiesWoord(const Niveau& niveau) {
     ronde_ = games::Ronde(niveau.rondeRegels());
     const QString pad = lijsten_.pad(txtWoordKiezen->text().mid(1));
-    const games::WordList lijst =
-        games::readWordList(pad, std::numeric_limits<int>::max(), [](const QString& item) {
-            return games::playableLowerWord(item, 1, std::numeric_limits<int>::max());
+    const lists::WordList lijst =
+        lists::readWordList(pad, std::numeric_limits<int>::max(), [](const QString& item) {
+            return lists::playableLowerWord(item, 1, std::numeric_limits<int>::max());
         });
     AantalWoorden = int(lijst.words.size());
     if (AantalWoorden == 0) {

@@ -5,9 +5,9 @@
 #include "games/common/BestandMelding.h"
 #include "games/common/Blink.h"
 #include "games/common/SoundEffect.h"
-#include "games/common/WordList.h"
 #include "games/game3/Figuur3.h"
 #include "games/game3/Toetsenbord.h"
+#include "lists/WordList.h"
 #include "media/LaadGeluid.h"
 #include "media/Paths.h"
 #include "media/TextFile.h"
@@ -65,7 +65,7 @@ void frmRaadwoord3::Form_Load() {
 
 void frmRaadwoord3::LeesWoorden() {
     const QString pad = lijsten_.pad(kWoordenlijst);
-    const games::WordList lijst = games::readWordList(pad, kMaxWoorden, speelbaarWoord);
+    const lists::WordList lijst = lists::readWordList(pad, kMaxWoorden, speelbaarWoord);
     Woorden = lijst.words;
     if (lijst.errorNumber == 0) {
         if (Woorden.isEmpty()) games::meldLijst(services_.dialogs, games::LijstFout::Leeg, pad);

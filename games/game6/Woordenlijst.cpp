@@ -1,8 +1,8 @@
 #include "games/game6/Woordenlijst.h"
 
-#include "games/common/ListRules.h"
-#include "games/common/PlayableWord.h"
 #include "games/game6/Punten.h"
+#include "lists/ListRules.h"
+#include "lists/PlayableWord.h"
 #include "media/TextFile.h"
 
 namespace game6 {
@@ -13,7 +13,7 @@ const std::array<Niveau, kNiveaus>& niveaus() {
         std::array<Niveau, kNiveaus> rijen{};
         for (int n = 1; n <= kNiveaus; ++n) {
             const QString bestand = QStringLiteral("G6woord%1.dat").arg(n);
-            const games::ListRules* regels = games::listRulesFor(bestand);
+            const lists::ListRules* regels = lists::listRulesFor(bestand);
             rijen[n - 1] = {regels->minLength, bestand, regels->count};
         }
         return rijen;
@@ -27,7 +27,7 @@ Woordenlijst leesWoorden(const QByteArray& lijst, const Niveau& niveau) {
     while (woorden.size() < niveau.aantal && !reader.atEnd()) {
         const auto item = reader.readItem();
         if (!item) break;
-        if (auto woord = games::playableLowerWord(*item, niveau.letters, niveau.letters))
+        if (auto woord = lists::playableLowerWord(*item, niveau.letters, niveau.letters))
             woorden << *woord;
     }
     if (woorden.isEmpty()) return LijstZonderWoorden{};

@@ -3,11 +3,12 @@
 #include <QtTest>
 
 #include "BannedWords.h"
-#include "SpellingDictionary.h"
 #include "WordListCheck.h"
 #include "WordListRules.h"
+#include "lists/SpellingDictionary.h"
 
 using namespace wordcheck;
+using lists::SpellingDictionary;
 
 namespace {
 

@@ -144,6 +144,13 @@ void TextFileTest::windows1252() {
     QCOMPARE(bytes, QByteArray("\xE9\xE9n \x80 \x96 \x91x\x92 \xFF"));
     QCOMPARE(media::fromCp1252(bytes), text);
     QCOMPARE(media::toCp1252(QStringLiteral("☺")), QByteArray("?"));
+    // The five undefined bytes: the word-list checker reports them, the games read them as the
+    // C1 control of that value.
+    for (unsigned char undefined : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
+        QVERIFY(!media::decodeCp1252(undefined));
+        QCOMPARE(media::fromCp1252(QByteArray(1, char(undefined))), QString(QChar(undefined)));
+    }
+    QCOMPARE(media::decodeCp1252(0x80), QChar(0x20AC));
 }
 
 void TextFileTest::saveReplacesWholeFile() {

@@ -129,7 +129,7 @@ void checkLetterCount(const QString& text, const WordListRules& rules, int numbe
     }
 }
 
-bool isSpelledRight(const QString& word, const SpellingDictionary& dictionary) {
+bool isSpelledRight(const QString& word, const lists::SpellingDictionary& dictionary) {
     if (dictionary.contains(word)) return true;
     static const QRegularExpression edges(QStringLiteral("^['-]+|['-]+$"));
     const QString bare = QString(word).remove(edges);
@@ -146,7 +146,7 @@ QStringList wordsOf(const QString& text) {
     return text.split(separators, Qt::SkipEmptyParts);
 }
 
-void checkSpelling(const QString& text, const SpellingDictionary& dictionary, int number,
+void checkSpelling(const QString& text, const lists::SpellingDictionary& dictionary, int number,
                    Failures* failures) {
     for (const QString& word : wordsOf(text)) {
         if (!isSpelledRight(word, dictionary)) {
@@ -179,7 +179,7 @@ void checkBanned(const QString& text, const BannedWords& banned, int number, Fai
 }  // namespace
 
 CheckResult checkWordList(const QByteArray& bytes, const WordListRules& rules,
-                          const SpellingDictionary& dictionary, const BannedWords& banned,
+                          const lists::SpellingDictionary& dictionary, const BannedWords& banned,
                           const QStringList& gameWords) {
     CheckResult result;
     Failures& failures = result.failures;

@@ -4,8 +4,8 @@
 
 #include "BannedWords.h"
 #include "Failure.h"
-#include "SpellingDictionary.h"
 #include "WordListRules.h"
+#include "lists/SpellingDictionary.h"
 
 namespace wordcheck {
 
@@ -19,7 +19,7 @@ struct CheckResult {
 // banned word, and the content limits of the rules. `gameWords` are the entries of the game's
 // other lists, for the rule of one noun in one form.
 CheckResult checkWordList(const QByteArray& bytes, const WordListRules& rules,
-                          const SpellingDictionary& dictionary,
+                          const lists::SpellingDictionary& dictionary,
                           const BannedWords& banned = BannedWords(),
                           const QStringList& gameWords = {});
 

@@ -87,7 +87,7 @@ QStringList baseCandidates(const QString& word) {
     return out;
 }
 
-QString fillerKind(const QString& word, const SpellingDictionary& dictionary) {
+QString fillerKind(const QString& word, const lists::SpellingDictionary& dictionary) {
     if (word.size() < 4 || !isSingleWord(word)) return {};
     const QString w = word.toLower();
     QString stem;
@@ -111,7 +111,7 @@ QString fillerKind(const QString& word, const SpellingDictionary& dictionary) {
 }
 
 void checkFillerShare(const QList<ListEntry>& entries, int maxPercent,
-                      const SpellingDictionary& dictionary, Failures* failures) {
+                      const lists::SpellingDictionary& dictionary, Failures* failures) {
     if (maxPercent >= 100 || entries.isEmpty()) return;
     QStringList fillers;
     for (const ListEntry& e : entries) {
@@ -129,7 +129,8 @@ void checkFillerShare(const QList<ListEntry>& entries, int maxPercent,
 
 // A verb in -en beside its noun (fietsen, fiets) is another word, not the noun in two forms:
 // the verb shows itself by a form in -t. So do the few diminutives that name something else.
-bool isOtherWord(const QString& word, const QString& base, const SpellingDictionary& dictionary) {
+bool isOtherWord(const QString& word, const QString& base,
+                 const lists::SpellingDictionary& dictionary) {
     static const QSet<QString> ownNouns{QStringLiteral("viooltje"), QStringLiteral("meisje"),
                                         QStringLiteral("fluiten"), QStringLiteral("ontbijten"),
                                         QStringLiteral("fluitje")};
@@ -144,7 +145,7 @@ bool isOtherWord(const QString& word, const QString& base, const SpellingDiction
 }
 
 void checkOneForm(const QList<ListEntry>& entries, const QStringList& gameWords,
-                  const SpellingDictionary& dictionary, Failures* failures) {
+                  const lists::SpellingDictionary& dictionary, Failures* failures) {
     QHash<QString, int> inList;
     for (const ListEntry& e : entries) inList.insert(e.text.toLower(), e.line);
     QSet<QString> inGame;

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "Failure.h"
-#include "SpellingDictionary.h"
+#include "lists/SpellingDictionary.h"
 
 namespace wordcheck {
 
@@ -17,7 +17,7 @@ struct ListEntry {
 
 // What kind of filler form a word is, judged against the spelling dictionary: a plural, a
 // diminutive or a superlative of a word the dictionary knows. Empty for a base form.
-QString fillerKind(const QString& word, const SpellingDictionary& dictionary);
+QString fillerKind(const QString& word, const lists::SpellingDictionary& dictionary);
 
 // The forms a word may be the plural or diminutive of (konijnen: konijn; bomen: boom;
 // duiven: duif; kastje: kast). The word itself is not among them.
@@ -25,12 +25,12 @@ QStringList baseCandidates(const QString& word);
 
 // Plurals, diminutives and superlatives together at most `maxPercent` of the list.
 void checkFillerShare(const QList<ListEntry>& entries, int maxPercent,
-                      const SpellingDictionary& dictionary, Failures* failures);
+                      const lists::SpellingDictionary& dictionary, Failures* failures);
 
 // No noun in two forms (kikker and kikkers, konijn and konijntje) in the list, nor between the
 // list and the other lists of its game (`gameWords`). A verb beside its noun is another word.
 void checkOneForm(const QList<ListEntry>& entries, const QStringList& gameWords,
-                  const SpellingDictionary& dictionary, Failures* failures);
+                  const lists::SpellingDictionary& dictionary, Failures* failures);
 
 // At most `maxSame` entries begin with the same four letters: no runs of built-up compounds.
 void checkSameStart(const QList<ListEntry>& entries, int maxSame, Failures* failures);

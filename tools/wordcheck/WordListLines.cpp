@@ -1,6 +1,6 @@
 #include "WordListLines.h"
 
-#include "Windows1252.h"
+#include "media/Cp1252.h"
 
 namespace wordcheck {
 
@@ -17,7 +17,7 @@ QString decodeLine(const QByteArray& raw, int number, Failures* failures) {
     for (qsizetype i = 0; i < raw.size(); ++i) {
         const auto byte = static_cast<unsigned char>(raw[i]);
         const int column = int(i) + 1;
-        const auto decoded = decodeWindows1252(byte);
+        const auto decoded = media::decodeCp1252(byte);
         if (!decoded) {
             failures->append({number, QStringLiteral("byte %1 at column %2 is not a Windows-1252 "
                                                      "character")

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "games/common/ListRules.h"
+#include "lists/ListRules.h"
 
 namespace wordcheck {
 
@@ -21,7 +21,7 @@ struct NamedRules {
 
 constexpr int kAsRead = 0;
 
-// One row per kind of word list; the rules themselves live in games/common/ListRules.
+// One row per kind of word list; the rules themselves live in lists/ListRules.
 const std::vector<NamedRules>& table() {
     static const std::vector<NamedRules> rows{
         // Seven-letter words a child knows run out near this size once plurals, diminutives and
@@ -47,9 +47,9 @@ const std::vector<NamedRules>& table() {
     return rows;
 }
 
-WordListRules fromGameRules(const games::ListRules& game, const NamedRules& row) {
+WordListRules fromGameRules(const lists::ListRules& game, const NamedRules& row) {
     WordListRules r;
-    r.readAs = game.readAs == games::ListReading::Lines ? ReadAs::Lines : ReadAs::Items;
+    r.readAs = game.readAs == lists::ListReading::Lines ? ReadAs::Lines : ReadAs::Items;
     r.quotesAllowed = game.quotesAllowed;
     r.minCount = row.minCount == kAsRead ? game.count : row.minCount;
     if (game.count > 0) r.maxCount = game.count;
@@ -57,7 +57,7 @@ WordListRules fromGameRules(const games::ListRules& game, const NamedRules& row)
     r.maxLength = game.maxLength;
     r.minLetters = game.minLetters;
     r.maxLetters = game.maxLetters;
-    r.letters = game.letterCase == games::ListCase::Upper ? Letters::Upper : Letters::Lower;
+    r.letters = game.letterCase == lists::ListCase::Upper ? Letters::Upper : Letters::Lower;
     r.extraChars = game.extraChars;
     return row.contentLimits ? withContentLimits(r) : r;
 }
@@ -75,7 +75,7 @@ WordListRules withContentLimits(WordListRules rules) {
 std::optional<WordListRules> namedRules(const QString& name) {
     for (const auto& row : table()) {
         if (name != QLatin1String(row.name)) continue;
-        const games::ListRules* game = games::listRulesFor(QString::fromLatin1(row.file));
+        const lists::ListRules* game = lists::listRulesFor(QString::fromLatin1(row.file));
         if (!game) return std::nullopt;
         return fromGameRules(*game, row);
     }

@@ -9,9 +9,9 @@
 #include <QTextStream>
 
 #include "BannedWords.h"
-#include "SpellingDictionary.h"
 #include "WordListCheck.h"
 #include "WordListRules.h"
+#include "lists/SpellingDictionary.h"
 
 using namespace wordcheck;
 
@@ -110,8 +110,8 @@ int main(int argc, char* argv[]) {
         {"allow-chars", "Further allowed characters, such as \",.!?\".", "chars"},
         {"dictionary",
          QString("Spelling dictionary, UTF-8, one word a line (default %1).")
-             .arg(kDefaultDictionaryPath),
-         "path", kDefaultDictionaryPath},
+             .arg(lists::kDefaultDictionaryPath),
+         "path", lists::kDefaultDictionaryPath},
         {"game-list",
          "Another list of the same game: no noun may stand in two forms across them "
          "(may be given more than once).",
@@ -131,7 +131,7 @@ int main(int argc, char* argv[]) {
     if (!rules) return kExitSetup;
 
     QString error;
-    const auto dictionary = SpellingDictionary::load(parser.value("dictionary"), &error);
+    const auto dictionary = lists::SpellingDictionary::load(parser.value("dictionary"), &error);
     if (!dictionary) {
         complain(error);
         return kExitSetup;

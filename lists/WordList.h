@@ -6,7 +6,7 @@
 #include <optional>
 
 // A word list read whole when its screen loads, as far as the screen can hold it.
-namespace games {
+namespace lists {
 
 // Error numbers shown to the player when a list cannot be read.
 inline constexpr int kFileNotFound = 53;
@@ -23,4 +23,4 @@ struct WordList {
 WordList readWordList(const QString& path, int maxWords,
                       const std::function<std::optional<QString>(const QString& item)>& accept);
 
-}  // namespace games
+}  // namespace lists

@@ -5,15 +5,16 @@
 #include <algorithm>
 
 #include "Fakes.h"
-#include "games/common/ListRules.h"
 #include "games/common/WordDraw.h"
 #include "games/game3/Woorden3.h"
 #include "games/game4/Woorden4.h"
 #include "games/game5/Spreekwoord.h"
 #include "games/game6/Woordenlijst.h"
+#include "lists/ListCheck.h"
+#include "lists/ListFile.h"
 #include "media/TextFile.h"
 
-using games::ListRules;
+using lists::ListRules;
 
 class ListRulesTest : public QObject {
     Q_OBJECT
@@ -31,25 +32,25 @@ private slots:
 };
 
 void ListRulesTest::everyListOnceWithItsSentence() {
-    const QList<ListRules>& rows = games::allListRules();
+    const QList<ListRules>& rows = lists::allListRules();
     QCOMPARE(rows.size(), 1 + 24 + 1 + 2 + 7 + 3);
     QSet<QString> files;
     for (const ListRules& r : rows) {
         QVERIFY2(!files.contains(r.file), qPrintable(r.file));
         files.insert(r.file);
-        QCOMPARE(games::listRulesFor(r.file), &r);
+        QCOMPARE(lists::listRulesFor(r.file), &r);
         QVERIFY(r.rule.startsWith(r.group.left(6)));
     }
-    QVERIFY(!games::listRulesFor("G8woord1.dat"));
-    QVERIFY(games::listRulesFor("G1woord1.dat")
+    QVERIFY(!lists::listRulesFor("G8woord1.dat"));
+    QVERIFY(lists::listRulesFor("G1woord1.dat")
                 ->rule.startsWith("Spel 1 en 4: woorden van 7 letters, alleen a tot z"));
-    QVERIFY(games::listRulesFor("G5woord1.dat")
+    QVERIFY(lists::listRulesFor("G5woord1.dat")
                 ->rule.startsWith("Spel 5: spreekwoorden van hoogstens 30 letters"));
     // Game 2's categories by name.
-    QCOMPARE(games::listRulesFor("G2woord3.dat")->category, QString("groenten en fruit"));
-    QCOMPARE(games::listRulesFor("G2woord16.dat")->category,
+    QCOMPARE(lists::listRulesFor("G2woord3.dat")->category, QString("groenten en fruit"));
+    QCOMPARE(lists::listRulesFor("G2woord16.dat")->category,
              QString("sport en vrijetijdsbesteding"));
-    QVERIFY(games::listRulesFor("G2woord13.dat")->rule.contains("allerlei dranken"));
+    QVERIFY(lists::listRulesFor("G2woord13.dat")->rule.contains("allerlei dranken"));
 }
 
 void ListRulesTest::gameSixTakesItsCountsFromTheTable() {
@@ -58,7 +59,7 @@ void ListRulesTest::gameSixTakesItsCountsFromTheTable() {
         const game6::Niveau& n = game6::niveaus()[i];
         QCOMPARE(n.letters, i + 6);
         QCOMPARE(n.aantal, expected[i]);
-        QCOMPARE(games::listRulesFor(n.bestand)->count, expected[i]);
+        QCOMPARE(lists::listRulesFor(n.bestand)->count, expected[i]);
     }
 }
 
@@ -146,30 +147,30 @@ void ListRulesTest::reasons() {
     QFETCH(QString, file);
     QFETCH(QString, entry);
     QFETCH(QString, reasons);
-    const ListRules* rules = games::listRulesFor(file);
+    const ListRules* rules = lists::listRulesFor(file);
     QVERIFY(rules);
     const QSet<QString> earlier{"bloemen"};
     QStringList found;
-    for (const games::WordProblem& p : games::checkEntry(entry, *rules, earlier)) {
-        QCOMPARE(p.severity, games::Severity::Error);
+    for (const lists::WordProblem& p : lists::checkEntry(entry, *rules, earlier)) {
+        QCOMPARE(p.severity, lists::Severity::Error);
         found << p.reason;
     }
     QCOMPARE(found.join("; "), reasons);
 }
 
 void ListRulesTest::dictionaryMissIsOnlyAWarning() {
-    const ListRules& rules = *games::listRulesFor("G5woord1.dat");
-    const games::KnownWord known = [](const QString& w) {
+    const ListRules& rules = *lists::listRulesFor("G5woord1.dat");
+    const lists::KnownWord known = [](const QString& w) {
         return QStringList{"oost", "west", "thuis", "best", "ijs", "zon"}.contains(w);
     };
-    QVERIFY(games::checkEntry("oost west, thuis best", rules, {}, known).isEmpty());
-    const auto problems = games::checkEntry("oost west, thuis bezt", rules, {}, known);
+    QVERIFY(lists::checkEntry("oost west, thuis best", rules, {}, known).isEmpty());
+    const auto problems = lists::checkEntry("oost west, thuis bezt", rules, {}, known);
     QCOMPARE(problems.size(), 1);
-    QCOMPARE(problems[0].severity, games::Severity::Warning);
+    QCOMPARE(problems[0].severity, lists::Severity::Warning);
     QCOMPARE(problems[0].reason, QString("staat niet in het woordenboek"));
-    QVERIFY(!games::hasError(problems));
+    QVERIFY(!lists::hasError(problems));
     // Hyphenated words count as known when their parts are.
-    QVERIFY(games::checkEntry("ijs-zon", rules, {}, known).isEmpty());
+    QVERIFY(lists::checkEntry("ijs-zon", rules, {}, known).isEmpty());
 }
 
 void ListRulesTest::fileCheckGivesLineNumbers_data() {
@@ -197,16 +198,16 @@ void ListRulesTest::fileCheckGivesLineNumbers() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, problems);
     QStringList found;
-    for (const games::LineProblem& p : games::checkListFile(bytes, *games::listRulesFor(file)))
+    for (const lists::LineProblem& p : lists::checkListFile(bytes, *lists::listRulesFor(file)))
         found << QString::number(p.line) + ": " + p.reason;
     QCOMPARE(found, problems);
 }
 
 void ListRulesTest::playableCountSkipsBrokenEntries() {
-    const ListRules& rules = *games::listRulesFor("G1woord1.dat");
-    QCOMPARE(games::playableCount("tractor\r\nappel\r\nbloemen\r\ntractor\r\n", rules), 2);
-    QCOMPARE(games::playableCount("\r\n kat\r\n", rules), 0);
-    QCOMPARE(games::playableCount("", rules), 0);
+    const ListRules& rules = *lists::listRulesFor("G1woord1.dat");
+    QCOMPARE(lists::playableCount("tractor\r\nappel\r\nbloemen\r\ntractor\r\n", rules), 2);
+    QCOMPARE(lists::playableCount("\r\n kat\r\n", rules), 0);
+    QCOMPARE(lists::playableCount("", rules), 0);
 }
 
 namespace {
@@ -223,10 +224,10 @@ QStringList samples(const ListRules& rules) {
         const int length = i % 2 ? rules.maxLength : std::max(rules.minLength, rules.minLetters);
         QString word;
         for (int k = 0, n = i; k < length; ++k, n /= 26) word += QChar('a' + n % 26);
-        entries << (rules.letterCase == games::ListCase::Upper ? word.toUpper() : word);
+        entries << (rules.letterCase == lists::ListCase::Upper ? word.toUpper() : word);
     }
     if (!rules.extraChars.contains(' ')) return entries;
-    entries << (rules.letterCase == games::ListCase::Upper ? "IJS EN ZON" : "ijs en zon");
+    entries << (rules.letterCase == lists::ListCase::Upper ? "IJS EN ZON" : "ijs en zon");
     return entries;
 }
 
@@ -244,14 +245,14 @@ QStringList drawAll(const QByteArray& bytes, int count, games::Numbering numberi
 }  // namespace
 
 void ListRulesTest::savedListReadBackByItsGame() {
-    for (const ListRules& rules : games::allListRules()) {
+    for (const ListRules& rules : lists::allListRules()) {
         const QStringList entries = samples(rules);
         for (const QString& e : entries)
-            QVERIFY2(!games::hasError(games::checkEntry(e, rules, {})), qPrintable(e));
-        const QByteArray bytes = games::listFileBytes(entries, rules);
+            QVERIFY2(!lists::hasError(lists::checkEntry(e, rules, {})), qPrintable(e));
+        const QByteArray bytes = lists::listFileBytes(entries, rules);
         QVERIFY(bytes.endsWith("\r\n"));
         QVERIFY(!bytes.contains("\r\r") && bytes.count('\n') == bytes.count("\r\n"));
-        QVERIFY(games::checkListFile(bytes, rules).isEmpty());
+        QVERIFY(lists::checkListFile(bytes, rules).isEmpty());
 
         QStringList read;
         const QString game = rules.file.left(2);

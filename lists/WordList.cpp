@@ -1,10 +1,10 @@
-#include "games/common/WordList.h"
+#include "lists/WordList.h"
 
 #include <QFileInfo>
 
 #include "media/TextFile.h"
 
-namespace games {
+namespace lists {
 
 WordList readWordList(const QString& path, int maxWords,
                       const std::function<std::optional<QString>(const QString& item)>& accept) {
@@ -22,4 +22,4 @@ WordList readWordList(const QString& path, int maxWords,
     return list;
 }
 
-}  // namespace games
+}  // namespace lists

@@ -1,8 +1,8 @@
-#include "games/common/PlayableWord.h"
+#include "lists/PlayableWord.h"
 
 #include <algorithm>
 
-namespace games {
+namespace lists {
 
 std::optional<QString> playableLowerWord(const QString& item, int minLength, int maxLength) {
     const QString word = item.trimmed().toLower();
@@ -13,4 +13,4 @@ std::optional<QString> playableLowerWord(const QString& item, int minLength, int
     return word;
 }
 
-}  // namespace games
+}  // namespace lists

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-namespace games {
+namespace lists {
 
 // The word as a game with lower-case letter pictures or labels plays it: the item trimmed and in
 // lower case, letters a to z only, `minLength` to `maxLength` letters. Anything else (a digit,
@@ -11,4 +11,4 @@ namespace games {
 // item gives nothing and the game passes it over.
 std::optional<QString> playableLowerWord(const QString& item, int minLength, int maxLength);
 
-}  // namespace games
+}  // namespace lists

@@ -1,8 +1,8 @@
-#include "SpellingDictionary.h"
+#include "lists/SpellingDictionary.h"
 
 #include <QFile>
 
-namespace wordcheck {
+namespace lists {
 
 std::optional<SpellingDictionary> SpellingDictionary::load(const QString& path, QString* error) {
     QFile file(path);
@@ -34,4 +34,4 @@ bool SpellingDictionary::contains(const QString& word) const {
     return words_.contains(word.toLower());
 }
 
-}  // namespace wordcheck
+}  // namespace lists

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace wordcheck {
+namespace lists {
 
 inline constexpr const char* kDefaultDictionaryPath = "/usr/share/dict/dutch";
 
@@ -24,4 +24,4 @@ private:
     QSet<QString> words_;
 };
 
-}  // namespace wordcheck
+}  // namespace lists

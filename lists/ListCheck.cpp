@@ -1,0 +1,162 @@
+#include "lists/ListCheck.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "lists/ListFile.h"
+#include "media/Cp1252.h"
+#include "media/TextFile.h"
+
+namespace lists {
+namespace {
+
+bool isLetter(QChar c, ListCase letterCase) {
+    return letterCase == ListCase::Lower ? (c >= u'a' && c <= u'z') : (c >= u'A' && c <= u'Z');
+}
+
+int letterCount(const QString& entry) {
+    return int(std::count_if(entry.begin(), entry.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    }));
+}
+
+QString allowedCharacters(const ListRules& r) {
+    QStringList parts{r.letterCase == ListCase::Upper
+                          ? QStringLiteral("alleen hoofdletters A tot Z")
+                          : QStringLiteral("alleen letters a tot z")};
+    if (r.extraChars.contains(u' ')) parts << QStringLiteral("spaties");
+    if (r.extraChars.contains(u'-')) parts << QStringLiteral("koppeltekens");
+    if (r.extraChars.contains(u',')) parts << QStringLiteral("komma's");
+    if (parts.size() == 1) return parts.front();
+    const QString last = parts.takeLast();
+    return parts.join(QStringLiteral(", ")) + QStringLiteral(" en ") + last;
+}
+
+// The length rule in words: "7 letters nodig (dit woord heeft er 6)".
+QString lengthReason(const ListRules& r, int length) {
+    const QString unit =
+        r.extraChars.isEmpty() ? QStringLiteral("letters") : QStringLiteral("tekens");
+    QString need;
+    if (r.minLength == r.maxLength)
+        need = QStringLiteral("%1 %2 nodig").arg(r.minLength).arg(unit);
+    else if (r.maxLength == r.minLength + 1)
+        need = QStringLiteral("%1 of %2 %3 nodig").arg(r.minLength).arg(r.maxLength).arg(unit);
+    else
+        need = QStringLiteral("%1 tot %2 %3 nodig").arg(r.minLength).arg(r.maxLength).arg(unit);
+    return QStringLiteral("%1 (dit woord heeft er %2)").arg(need).arg(length);
+}
+
+bool isSpelledRight(const QString& entry, const KnownWord& known) {
+    static const QRegularExpression separators(QStringLiteral("[^\\p{L}'-]+"));
+    const QStringList words = entry.toLower().split(separators, Qt::SkipEmptyParts);
+    return std::all_of(words.begin(), words.end(), [&](const QString& word) {
+        if (known(word)) return true;
+        const QStringList parts = word.split(u'-', Qt::SkipEmptyParts);
+        return parts.size() > 1 && std::all_of(parts.begin(), parts.end(), known);
+    });
+}
+
+}  // namespace
+
+QString normalisedEntry(const QString& line, const ListRules& rules) {
+    const QString entry = line.trimmed();
+    return rules.letterCase == ListCase::Upper ? entry.toUpper() : entry.toLower();
+}
+
+QList<WordProblem> checkEntry(const QString& entry, const ListRules& rules,
+                              const QSet<QString>& earlier, const KnownWord& known) {
+    QList<WordProblem> problems;
+    const auto error = [&](const QString& reason) { problems.append({Severity::Error, reason}); };
+    if (entry.isEmpty()) {
+        error(QStringLiteral("lege regel"));
+        return problems;
+    }
+    if (earlier.contains(entry.toLower())) error(QStringLiteral("staat er al in"));
+
+    const int length = int(entry.size());
+    if (length > rules.maxLength && rules.boardLimit)
+        error(QStringLiteral("te lang voor het bord"));
+    else if (length < rules.minLength || length > rules.maxLength)
+        error(lengthReason(rules, length));
+    const int letters = letterCount(entry);
+    if (!rules.quotesAllowed && (letters < rules.minLetters || letters > rules.maxLetters)) {
+        error(QStringLiteral("%1 tot %2 letters nodig (dit woord heeft er %3)")
+                  .arg(rules.minLetters)
+                  .arg(rules.maxLetters)
+                  .arg(letters));
+    } else if (letters < rules.minLetters) {
+        error(rules.minLetters > 1
+                  ? QStringLiteral("meer dan %1 letters nodig (dit spreekwoord heeft er %2)")
+                        .arg(rules.minLetters - 1)
+                        .arg(letters)
+                  : QStringLiteral("geen letter om te raden"));
+    } else if (letters > rules.maxLetters) {
+        error(QStringLiteral("hoogstens %1 letters (dit spreekwoord heeft er %2)")
+                  .arg(rules.maxLetters)
+                  .arg(letters));
+    }
+    const bool badCharacter = std::any_of(entry.begin(), entry.end(), [&](QChar c) {
+        return !isLetter(c, rules.letterCase) && !rules.extraChars.contains(c);
+    });
+    if (badCharacter) error(allowedCharacters(rules));
+    if (rules.extraChars.contains(u' ') && entry.contains(QStringLiteral("  ")))
+        error(QStringLiteral("twee spaties na elkaar"));
+
+    if (known && !badCharacter && !isSpelledRight(entry, known))
+        problems.append({Severity::Warning, QStringLiteral("staat niet in het woordenboek")});
+    return problems;
+}
+
+bool hasError(const QList<WordProblem>& problems) {
+    return std::any_of(problems.begin(), problems.end(),
+                       [](const WordProblem& p) { return p.severity == Severity::Error; });
+}
+
+int playableCount(const QByteArray& bytes, const ListRules& rules) {
+    QSet<QString> earlier;
+    int playable = 0;
+    for (const QString& read : readEntries(bytes, rules)) {
+        const QString entry = normalisedEntry(read, rules);
+        if (!hasError(checkEntry(entry, rules, earlier))) ++playable;
+        earlier.insert(entry.toLower());
+    }
+    return playable;
+}
+
+QList<LineProblem> checkListFile(const QByteArray& bytes, const ListRules& rules) {
+    QList<LineProblem> problems;
+    QSet<QString> earlier;
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        QByteArray raw = lines[i];
+        if (raw.endsWith('\r')) raw.chop(1);
+        if (i == lines.size() - 1 && raw.isEmpty()) break;  // after the last line end
+        const int number = i + 1;
+        QString entry;
+        if (rules.readAs == ListReading::Items) {
+            media::ItemReader reader(raw);
+            entry = reader.readItem().value_or(QString());
+            if (!reader.atEnd()) {
+                problems.append(
+                    {number, QStringLiteral("een komma splitst de regel in meer "
+                                            "woorden (zet hem tussen aanhalingstekens)")});
+                continue;
+            }
+            if (entry.contains(u',') && !rules.quotesAllowed) {
+                problems.append({number, allowedCharacters(rules)});
+                continue;
+            }
+        } else {
+            entry = media::fromCp1252(raw);
+            if (entry.trimmed().isEmpty()) continue;  // the game passes blank lines over
+        }
+        entry = rules.gameConvertsCase ? normalisedEntry(entry, rules) : entry.trimmed();
+        for (const WordProblem& p : checkEntry(entry, rules, earlier)) {
+            if (p.severity == Severity::Error) problems.append({number, p.reason});
+        }
+        earlier.insert(entry.toLower());
+    }
+    return problems;
+}
+
+}  // namespace lists
