@@ -46,17 +46,27 @@ QString lengthReason(const ListRules& r, int length) {
     return QStringLiteral("%1 (dit woord heeft er %2)").arg(need).arg(length);
 }
 
-bool isSpelledRight(const QString& entry, const KnownWord& known) {
+}  // namespace
+
+QStringList wordsOf(const QString& entry) {
     static const QRegularExpression separators(QStringLiteral("[^\\p{L}'-]+"));
-    const QStringList words = entry.toLower().split(separators, Qt::SkipEmptyParts);
-    return std::all_of(words.begin(), words.end(), [&](const QString& word) {
-        if (known(word)) return true;
-        const QStringList parts = word.split(u'-', Qt::SkipEmptyParts);
-        return parts.size() > 1 && std::all_of(parts.begin(), parts.end(), known);
-    });
+    return entry.split(separators, Qt::SkipEmptyParts);
 }
 
-}  // namespace
+QStringList unknownWords(const QString& entry, const KnownWord& known) {
+    const auto isKnown = [&](const QString& word) { return known(word.toLower()); };
+    static const QRegularExpression edges(QStringLiteral("^['-]+|['-]+$"));
+    QStringList unknown;
+    for (const QString& word : wordsOf(entry)) {
+        if (isKnown(word)) continue;
+        const QString bare = QString(word).remove(edges);
+        if (bare.isEmpty() || isKnown(bare)) continue;
+        const QStringList parts = bare.split(u'-', Qt::SkipEmptyParts);
+        if (parts.size() > 1 && std::all_of(parts.begin(), parts.end(), isKnown)) continue;
+        unknown << word;
+    }
+    return unknown;
+}
 
 QString normalisedEntry(const QString& line, const ListRules& rules) {
     const QString entry = line.trimmed();
@@ -102,7 +112,7 @@ QList<WordProblem> checkEntry(const QString& entry, const ListRules& rules,
     if (rules.extraChars.contains(u' ') && entry.contains(QStringLiteral("  ")))
         error(QStringLiteral("twee spaties na elkaar"));
 
-    if (known && !badCharacter && !isSpelledRight(entry, known))
+    if (known && !badCharacter && !unknownWords(entry, known).isEmpty())
         problems.append({Severity::Warning, QStringLiteral("staat niet in het woordenboek")});
     return problems;
 }

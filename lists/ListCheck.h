@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "lists/ListRules.h"
@@ -29,6 +30,13 @@ using KnownWord = std::function<bool(const QString& word)>;
 // for the duplicate check. A word missing from the dictionary is only a warning.
 QList<WordProblem> checkEntry(const QString& entry, const ListRules& rules,
                               const QSet<QString>& earlier, const KnownWord& known = {});
+
+// The words of an entry: runs of letters, hyphens and apostrophes.
+QStringList wordsOf(const QString& entry);
+
+// The words of an entry the dictionary does not know, as they stand in it. A word counts as
+// known without a hyphen or apostrophe at either end, and a hyphenated word when its parts are.
+QStringList unknownWords(const QString& entry, const KnownWord& known);
 
 bool hasError(const QList<WordProblem>& problems);
 

@@ -5,13 +5,15 @@
 #include <optional>
 
 #include "games/common/Ronde.h"
+#include "lists/ListRules.h"
 
 // Game 3's word list and what it holds.
 namespace game3 {
 
 inline const QString kWoordenlijst = QStringLiteral("G3woord1.dat");
-inline constexpr int kMaxWoorden = 500;
-inline constexpr int kMaxLengte = 12;  // one box per character
+// The most the game reads, and one box per character: from the one table of list rules.
+inline const int kMaxWoorden = lists::listRulesFor(kWoordenlijst)->count;
+inline const int kMaxLengte = lists::listRulesFor(kWoordenlijst)->maxLength;
 inline constexpr int kKansen = 7;
 
 // Capitals compared exactly, "_" in the box of every letter to find, blanks shown from the start.

@@ -4,14 +4,17 @@
 #include <QString>
 #include <QStringList>
 
+#include "lists/ListRules.h"
+
 // The rules of a proverb round that need no screen: reading the list, the mask, the letters.
 namespace game5 {
 
-inline constexpr int kAantalSpreekwoorden = 135;
+// The most the game reads of a list, the same for both levels: from the one table of list rules.
+inline const int kAantalSpreekwoorden = lists::listRulesFor(QStringLiteral("G5woord1.dat"))->count;
 inline constexpr int kKansen = 7;  // wrong letters before the proverb is lost
 inline constexpr QChar kVerborgen = u'.';
 
-// The first 135 items of a list, in lower case; fewer when the list holds fewer.
+// The first kAantalSpreekwoorden items of a list, in lower case; fewer when the list holds fewer.
 QStringList leesSpreekwoorden(const QByteArray& lijst);
 
 // Whether a letter button can reveal this character: a to z, and a letter with an accent,

@@ -12,10 +12,22 @@ using lists::SpellingDictionary;
 
 namespace {
 
-WordListRules sevenLetterRules(int minCount = 1) {
-    WordListRules rules;
+WordListRules gameRules(const QString& file, int minCount = 1) {
+    WordListRules rules{*lists::listRulesFor(file)};
     rules.minCount = minCount;
-    rules.minLength = rules.maxLength = 7;
+    return rules;
+}
+
+// Seven-letter words in lower case, read as items.
+WordListRules sevenLetterRules(int minCount = 1) {
+    return gameRules("G1woord1.dat", minCount);
+}
+
+// Custom rules for what no list of the games allows yet.
+WordListRules customRules(lists::ListReading readAs, const QString& extraChars) {
+    WordListRules rules;
+    rules.list.readAs = readAs;
+    rules.list.extraChars = extraChars;
     return rules;
 }
 
@@ -83,11 +95,11 @@ void TestWordCheck::catchesFault_data() {
     QTest::addColumn<int>("failureCount");
 
     QTest::newRow("duplicate") << QByteArray("olifant\r\nfietsen\r\nolifant\r\n") << 1 << 3
-                               << "duplicate of line 1" << 1;
+                               << "staat er al in" << 1;
     QTest::newRow("duplicate in other case")
-        << QByteArray("olifant\r\nOLIFANT\r\n") << 1 << 2 << "duplicate of line 1" << 8;
+        << QByteArray("olifant\r\nOLIFANT\r\n") << 1 << 2 << "staat er al in" << 2;
     QTest::newRow("wrong length") << QByteArray("olifant\r\nkonijn\r\n") << 1 << 2
-                                  << "length 6, expected 7" << 1;
+                                  << "7 letters nodig (dit woord heeft er 6)" << 1;
     QTest::newRow("quoted word") << QByteArray("\"olifant\"\r\n") << 1 << 1
                                  << "double quotation mark" << 1;
     QTest::newRow("quote inside") << QByteArray("oli\"fant\r\n") << 1 << 1
@@ -104,10 +116,10 @@ void TestWordCheck::catchesFault_data() {
                                 << "empty line" << 1;
     QTest::newRow("leading blank") << QByteArray(" olifant\r\n") << 1 << 1 << "leading blank" << 1;
     QTest::newRow("trailing blank") << QByteArray("konijn \r\n") << 1 << 1 << "trailing blank" << 2;
-    QTest::newRow("capital") << QByteArray("Olifant\r\n") << 1 << 1
-                             << "character 'O' (U+004F) at column 1 is not allowed" << 1;
+    QTest::newRow("capital") << QByteArray("Olifant\r\n") << 1 << 1 << "alleen letters a tot z"
+                             << 1;
     QTest::newRow("undefined byte") << QByteArray("olifan\x81\r\n") << 1 << 1
-                                    << "byte 0x81 at column 7 is not a Windows-1252 character" << 2;
+                                    << "byte 0x81 at column 7 is not a Windows-1252 character" << 3;
     QTest::newRow("tab") << QByteArray("olifant\t\r\n") << 1 << 1
                          << "control character 0x09 at column 8" << 4;
     QTest::newRow("byte order mark")
@@ -142,11 +154,8 @@ void TestWordCheck::soundListPasses() {
 }
 
 void TestWordCheck::quotedItemMayHoldComma() {
-    WordListRules rules;
-    rules.quotesAllowed = true;
-    rules.letters = Letters::Mixed;
-    rules.extraChars = " ,";
-    const QByteArray proverb("\"Wie het eerst komt, het eerst maalt\"\r\n");
+    const WordListRules rules = gameRules("G5woord1.dat");
+    const QByteArray proverb("\"wie het eerst komt, het eerst maalt\"\r\n");
 
     const CheckResult quoted = checkWordList(proverb, rules, fixtureDictionary());
     QVERIFY2(quoted.failures.isEmpty(), qPrintable(describe(quoted.failures)));
@@ -159,24 +168,20 @@ void TestWordCheck::quotedItemMayHoldComma() {
 }
 
 void TestWordCheck::linesKeepCommasAndQuotes() {
-    WordListRules rules;
-    rules.readAs = ReadAs::Lines;
-    rules.letters = Letters::Mixed;
-    rules.extraChars = " ,";
-    const QByteArray proverb("Wie het eerst komt, het eerst maalt\r\n");
+    const WordListRules rules = customRules(lists::ListReading::Lines, " ,");
+    const QByteArray proverb("wie het eerst komt, het eerst maalt\r\n");
     const CheckResult plain = checkWordList(proverb, rules, fixtureDictionary());
     QVERIFY2(plain.failures.isEmpty(), qPrintable(describe(plain.failures)));
 
     // Read as a line, a quotation mark stays part of the entry.
     const CheckResult quoted =
         checkWordList("\"" + proverb.trimmed() + "\"\r\n", rules, fixtureDictionary());
-    QCOMPARE(quoted.failures.size(), 2);
-    QVERIFY(quoted.failures.first().message.contains("character '\"'"));
+    QCOMPARE(quoted.failures.size(), 1);
+    QVERIFY(quoted.failures.first().message.contains("alleen letters a tot z, spaties en komma's"));
 }
 
 void TestWordCheck::hyphenAndApostropheWordsAreSpelledByParts() {
-    WordListRules rules;
-    rules.extraChars = "-'";
+    const WordListRules rules = customRules(lists::ListReading::Items, "-'");
     const CheckResult ok = checkWordList("zee-egel\r\nauto's\r\n", rules, fixtureDictionary());
     QVERIFY2(ok.failures.isEmpty(), qPrintable(describe(ok.failures)));
 
@@ -195,20 +200,20 @@ void TestWordCheck::proverbRulesCountLetters_data() {
     QTest::newRow("easy at the limit") << "game5-level1" << thirty << "";
     QTest::newRow("easy too long")
         << "game5-level1" << QByteArray("olifant fietsen giraffe olifant het\r\n")
-        << "31 letters, expected at most 30";
+        << "hoogstens 30 letters (dit spreekwoord heeft er 31)";
     QTest::newRow("hard too short")
-        << "game5-level2" << thirty << "30 letters, expected at least 31";
+        << "game5-level2" << thirty << "meer dan 30 letters nodig (dit spreekwoord heeft er 30)";
     QTest::newRow("hard quoted with comma")
         << "game5-level2" << QByteArray("\"olifant fietsen, giraffe olifant konijn\"\r\n") << "";
     QTest::newRow("unquoted comma")
         << "game5-level1" << QByteArray("wie het eerst komt, het eerst maalt\r\n")
         << "comma splits";
     QTest::newRow("apostrophe") << "game5-level1" << QByteArray("auto's olifant\r\n")
-                                << "character ''' (U+0027)";
+                                << "alleen letters a tot z, spaties";
     QTest::newRow("full stop") << "game5-level1" << QByteArray("olifant fietsen.\r\n")
-                               << "character '.' (U+002E)";
+                               << "alleen letters a tot z, spaties";
     QTest::newRow("capital") << "game5-level1" << QByteArray("Wie het eerst komt\r\n")
-                             << "character 'W' (U+0057)";
+                             << "alleen letters a tot z, spaties";
 }
 
 void TestWordCheck::proverbRulesCountLetters() {
@@ -239,15 +244,16 @@ void TestWordCheck::keyboardGameList_data() {
     QTest::newRow("capitals and two words") << QByteArray("OLIFANT\r\nRODE KOOL\r\n") << "";
     QTest::newRow("twelve characters") << QByteArray("SNELLE TREIN\r\n") << "";
     QTest::newRow("thirteen characters")
-        << QByteArray("GROENE KIKKER\r\n") << "length 13, expected 1 to 12";
+        << QByteArray("GROENE KIKKER\r\n") << "te lang voor het bord";
     // The help promises 6 to 12 letters; the blank between two words is no letter.
-    QTest::newRow("three letters") << QByteArray("KAT\r\n") << "3 letters, expected at least 6";
+    QTest::newRow("three letters")
+        << QByteArray("KAT\r\n") << "6 tot 12 letters nodig (dit woord heeft er 3)";
     QTest::newRow("two words of five letters")
-        << QByteArray("DE KAT\r\n") << "5 letters, expected at least 6";
-    QTest::newRow("lower case") << QByteArray("olifant\r\n") << "character 'o'";
-    QTest::newRow("two blanks") << QByteArray("RODE  KOOL\r\n") << "two blanks in a row";
+        << QByteArray("DE KAT\r\n") << "6 tot 12 letters nodig (dit woord heeft er 5)";
+    QTest::newRow("lower case") << QByteArray("olifant\r\n") << "alleen hoofdletters A tot Z";
+    QTest::newRow("two blanks") << QByteArray("RODE  KOOL\r\n") << "twee spaties na elkaar";
     QTest::newRow("trailing blank") << QByteArray("OLIFANT \r\n") << "trailing blank";
-    QTest::newRow("accent") << QByteArray("CAF\xC9S\xC9\r\n") << "(U+00C9)";
+    QTest::newRow("accent") << QByteArray("CAF\xC9S\xC9\r\n") << "alleen hoofdletters A tot Z";
     QTest::newRow("part misspelled") << QByteArray("RODE KOLL\r\n") << "'KOLL'";
     QByteArray many;
     for (int i = 0; i < 501; ++i) many += "KAT\r\n";
@@ -443,17 +449,14 @@ void TestWordCheck::bannedWordFailsTheList() {
     QString error;
     const auto banned = BannedWords::fromText("olifant\n*egel\n", &error);
     QVERIFY2(banned, qPrintable(error));
-    WordListRules rules;
-    rules.readAs = ReadAs::Lines;
-    rules.letters = Letters::Mixed;
-    rules.extraChars = " ,-";
+    const WordListRules rules = customRules(lists::ListReading::Lines, " ,-");
 
     const CheckResult result =
-        checkWordList("fietsen\r\nWie het eerst komt, OLIFANT\r\nzee-egel\r\ngiraffe\r\n", rules,
+        checkWordList("fietsen\r\nwie het eerst komt, olifant\r\nzee-egel\r\ngiraffe\r\n", rules,
                       fixtureDictionary(), *banned);
     QCOMPARE(result.failures.size(), 2);
     QCOMPARE(result.failures.at(0).line, 2);
-    QVERIFY2(result.failures.at(0).message.contains("'OLIFANT' is banned (line 1"),
+    QVERIFY2(result.failures.at(0).message.contains("'olifant' is banned (line 1"),
              qPrintable(describe(result.failures)));
     QCOMPARE(result.failures.at(1).line, 3);
     QVERIFY2(result.failures.at(1).message.contains("'zee-egel' is banned (line 2"),
@@ -477,7 +480,8 @@ void TestWordCheck::executableChecksTheRepositoryBannedWords() {
     QCOMPARE(process.exitCode(), 1);
     QVERIFY(process.readAllStandardOutput().contains((list + ":1: 'olifant' is banned").toUtf8()));
 
-    process.start(WORDCHECK_EXE, {"--banned", dir_.filePath("no-such-list"), list});
+    process.start(WORDCHECK_EXE,
+                  {"--rules", "game1", "--banned", dir_.filePath("no-such-list"), list});
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 2);
     QVERIFY(process.readAllStandardError().contains("banned words"));
@@ -494,7 +498,7 @@ void TestWordCheck::executableFailsLoudlyWithoutDictionary() {
     const QString list = writeFile("list.dat", "olifant\r\n");
 
     QProcess process;
-    process.start(WORDCHECK_EXE, {"--dictionary", dictionary, list});
+    process.start(WORDCHECK_EXE, {"--rules", "game1", "--dictionary", dictionary, list});
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 2);

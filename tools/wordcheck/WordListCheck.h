@@ -14,16 +14,13 @@ struct CheckResult {
     Failures failures;  // in the order found; line 0 for the file as a whole
 };
 
-// Checks a word list's bytes against its rules: encoding and line ends, one entry a line that
-// reads back as itself, no empty lines or duplicates, length, characters, count, spelling, no
-// banned word, and the content limits of the rules. `gameWords` are the entries of the game's
-// other lists, for the rule of one noun in one form.
+// Checks a word list we ship: encoding and CR LF line ends, one entry a line that reads back as
+// itself, no empty lines; each entry against its game's rules (lists/ListCheck) and the spelling
+// dictionary; no banned word; the count, and the content limits of the rules. `gameWords` are
+// the entries of the game's other lists, for the rule of one noun in one form.
 CheckResult checkWordList(const QByteArray& bytes, const WordListRules& rules,
                           const lists::SpellingDictionary& dictionary,
                           const BannedWords& banned = BannedWords(),
                           const QStringList& gameWords = {});
-
-// The entries of a list as the game reads them, without any check: for `gameWords`.
-QStringList entriesOf(const QByteArray& bytes, const WordListRules& rules);
 
 }  // namespace wordcheck

@@ -1,9 +1,6 @@
 #include "WordListRules.h"
 
-#include <QStringList>
 #include <vector>
-
-#include "lists/ListRules.h"
 
 namespace wordcheck {
 
@@ -47,21 +44,6 @@ const std::vector<NamedRules>& table() {
     return rows;
 }
 
-WordListRules fromGameRules(const lists::ListRules& game, const NamedRules& row) {
-    WordListRules r;
-    r.readAs = game.readAs == lists::ListReading::Lines ? ReadAs::Lines : ReadAs::Items;
-    r.quotesAllowed = game.quotesAllowed;
-    r.minCount = row.minCount == kAsRead ? game.count : row.minCount;
-    if (game.count > 0) r.maxCount = game.count;
-    r.minLength = game.minLength;
-    r.maxLength = game.maxLength;
-    r.minLetters = game.minLetters;
-    r.maxLetters = game.maxLetters;
-    r.letters = game.letterCase == lists::ListCase::Upper ? Letters::Upper : Letters::Lower;
-    r.extraChars = game.extraChars;
-    return row.contentLimits ? withContentLimits(r) : r;
-}
-
 }  // namespace
 
 WordListRules withContentLimits(WordListRules rules) {
@@ -77,7 +59,9 @@ std::optional<WordListRules> namedRules(const QString& name) {
         if (name != QLatin1String(row.name)) continue;
         const lists::ListRules* game = lists::listRulesFor(QString::fromLatin1(row.file));
         if (!game) return std::nullopt;
-        return fromGameRules(*game, row);
+        WordListRules rules{*game};
+        rules.minCount = row.minCount == kAsRead ? game->count : row.minCount;
+        return row.contentLimits ? withContentLimits(rules) : rules;
     }
     return std::nullopt;
 }

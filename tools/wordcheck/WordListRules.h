@@ -1,35 +1,22 @@
 #pragma once
 
 #include <QString>
-#include <limits>
+#include <QStringList>
 #include <optional>
+
+#include "lists/ListRules.h"
 
 namespace wordcheck {
 
-// How the game reads the file: one item per line (quotes and commas have a meaning) or whole lines.
-enum class ReadAs { Items, Lines };
-
-enum class Letters { Lower, Upper, Mixed };
-
+// What a list we ship holds to: the rules of its game, and beyond them enough entries for
+// variety and, for lists of single words, the content limits (see WordListContent.h).
 struct WordListRules {
-    ReadAs readAs = ReadAs::Items;
-    // Items only: an entry may stand in double quotation marks (needed when it holds a comma).
-    bool quotesAllowed = false;
+    lists::ListRules list;  // the game's rules: reading, length, characters, the count it reads
     int minCount = 1;
-    int maxCount = std::numeric_limits<int>::max();
-    int minLength = 1;
-    int maxLength = std::numeric_limits<int>::max();
-    // Letters a to z (either case) in an entry; blanks and punctuation do not count.
-    int minLetters = 0;
-    int maxLetters = std::numeric_limits<int>::max();
-    Letters letters = Letters::Lower;
-    // Characters allowed besides the letters a to z, such as "-'" or " ,.!?".
-    QString extraChars;
-    // What a list of words (not of proverbs) must hold to, off by default; see WordListContent.h.
     int maxFillerPercent = 100;
     bool oneNounOneForm = false;
-    int maxSameStart = std::numeric_limits<int>::max();
-    int maxAlphabeticalRun = std::numeric_limits<int>::max();
+    int maxSameStart = lists::kNoLimit;
+    int maxAlphabeticalRun = lists::kNoLimit;
 };
 
 // The content limits every list of single words holds to.

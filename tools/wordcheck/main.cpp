@@ -1,7 +1,7 @@
-// Checks a word list of the games: encoding, line ends, entries, length, characters, count,
-// spelling and banned words. Prints each failure as "file:line: message"; exit code 0 when the list
-// is sound, 1 when a rule fails, 2 when the list, the spelling dictionary or the banned words
-// cannot be read.
+// Checks a word list we ship: encoding, line ends, each entry against its game's rules, count,
+// spelling, banned words and the content limits. Prints each failure as "file:line: message"; exit
+// code 0 when the list is sound, 1 when a rule fails, 2 when the list, the spelling dictionary or
+// the banned words cannot be read.
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -11,6 +11,7 @@
 #include "BannedWords.h"
 #include "WordListCheck.h"
 #include "WordListRules.h"
+#include "lists/ListFile.h"
 #include "lists/SpellingDictionary.h"
 
 using namespace wordcheck;
@@ -36,48 +37,19 @@ bool readInt(const QCommandLineParser& parser, const QString& name, int* value) 
     return true;
 }
 
-// Starts from the named rules (or the defaults) and applies the options given.
+// The named rules, with the options given.
 std::optional<WordListRules> rulesFrom(const QCommandLineParser& parser) {
-    WordListRules rules;
-    if (parser.isSet("rules")) {
-        const auto named = namedRules(parser.value("rules"));
-        if (!named) {
-            complain(QStringLiteral("unknown rules '%1'; known: %2")
-                         .arg(parser.value("rules"), ruleNames().join(", ")));
-            return std::nullopt;
-        }
-        rules = *named;
-    }
-    if (parser.isSet("lines")) rules.readAs = ReadAs::Lines;
-    if (parser.isSet("allow-quotes")) rules.quotesAllowed = true;
-    if (parser.isSet("length")) {
-        int length = 0;
-        if (!readInt(parser, "length", &length)) return std::nullopt;
-        rules.minLength = rules.maxLength = length;
-    }
-    if (!readInt(parser, "min-length", &rules.minLength) ||
-        !readInt(parser, "max-length", &rules.maxLength) ||
-        !readInt(parser, "min-count", &rules.minCount) ||
-        !readInt(parser, "max-count", &rules.maxCount)) {
+    if (!parser.isSet("rules")) {
+        complain(QStringLiteral("give --rules; known: %1").arg(ruleNames().join(", ")));
         return std::nullopt;
     }
-    if (parser.isSet("letters")) {
-        const QString letters = parser.value("letters");
-        if (letters == "lower") {
-            rules.letters = Letters::Lower;
-        } else if (letters == "upper") {
-            rules.letters = Letters::Upper;
-        } else if (letters == "mixed") {
-            rules.letters = Letters::Mixed;
-        } else {
-            complain("--letters takes lower, upper or mixed");
-            return std::nullopt;
-        }
+    auto rules = namedRules(parser.value("rules"));
+    if (!rules) {
+        complain(QStringLiteral("unknown rules '%1'; known: %2")
+                     .arg(parser.value("rules"), ruleNames().join(", ")));
+        return std::nullopt;
     }
-    if (parser.isSet("allow-hyphen")) rules.extraChars += '-';
-    if (parser.isSet("allow-apostrophe")) rules.extraChars += '\'';
-    if (parser.isSet("allow-blank")) rules.extraChars += ' ';
-    rules.extraChars += parser.value("allow-chars");
+    if (!readInt(parser, "min-count", &rules->minCount)) return std::nullopt;
     return rules;
 }
 
@@ -89,25 +61,14 @@ int main(int argc, char* argv[]) {
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        "Checks a word list: Windows-1252, CR LF line ends, one entry a line that reads back as "
-        "itself, no empty lines or duplicates, length, characters, count, spelling and no banned "
-        "word.");
+        "Checks a word list we ship: Windows-1252, CR LF line ends, one entry a line that reads "
+        "back as itself, the rules of its game, count, spelling, no banned word and the content "
+        "limits.");
     parser.addHelpOption();
     parser.addPositionalArgument("file", "The word list to check.");
     parser.addOptions({
-        {"rules", "Start from the named rules (" + ruleNames().join(", ") + ").", "name"},
-        {"lines", "The game reads whole lines, not items."},
-        {"allow-quotes", "An entry may stand in double quotation marks (items only)."},
-        {"length", "Every entry has exactly <n> characters.", "n"},
-        {"min-length", "Entries have at least <n> characters.", "n"},
-        {"max-length", "Entries have at most <n> characters.", "n"},
+        {"rules", "The rules of the list (" + ruleNames().join(", ") + ").", "name"},
         {"min-count", "The list holds at least <n> entries.", "n"},
-        {"max-count", "The list holds at most <n> entries.", "n"},
-        {"letters", "Allowed letters: lower (a-z), upper (A-Z) or mixed.", "case"},
-        {"allow-hyphen", "Entries may hold hyphens."},
-        {"allow-apostrophe", "Entries may hold apostrophes."},
-        {"allow-blank", "Entries may hold blanks (each word is spelled on its own)."},
-        {"allow-chars", "Further allowed characters, such as \",.!?\".", "chars"},
         {"dictionary",
          QString("Spelling dictionary, UTF-8, one word a line (default %1).")
              .arg(lists::kDefaultDictionaryPath),
@@ -156,7 +117,7 @@ int main(int argc, char* argv[]) {
             complain(QStringLiteral("cannot read %1: %2").arg(other, otherFile.errorString()));
             return kExitSetup;
         }
-        gameWords += entriesOf(otherFile.readAll(), *rules);
+        gameWords += lists::readEntries(otherFile.readAll(), rules->list);
     }
     const CheckResult result =
         checkWordList(file.readAll(), *rules, *dictionary, *banned, gameWords);
