@@ -10,6 +10,7 @@
 #include "media/LateServices.h"
 #include "media/Paths.h"
 #include "media/SdlSoundPlayer.h"
+#include "ui/Desktop.h"
 #include "ui/FirstPaint.h"
 #include "ui/QtDialogs.h"
 #include "ui/Random.h"
@@ -17,7 +18,9 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    // Also the windows' X11 class, which the desktop entry's StartupWMClass names.
     QApplication::setApplicationName(QStringLiteral("Raadwoord"));
+    ui::presentToDesktop(ui::appId());
     // Only the farewell screen ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     // Qt scales and converts large pictures on pooled threads; let them go soon after.

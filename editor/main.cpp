@@ -12,6 +12,7 @@
 #include "editor/Mappen.h"
 #include "editor/Woordenboek.h"
 #include "editor/frmWoorden.h"
+#include "ui/Desktop.h"
 #include "ui/QtDialogs.h"
 
 namespace {
@@ -57,7 +58,9 @@ int main(int argc, char** argv) {
     if (vraagtControle(argc, argv)) return controleModus(argc, argv);
 
     QApplication app(argc, argv);
+    // Also the window's X11 class, which the desktop entry's StartupWMClass names.
     QApplication::setApplicationName(QStringLiteral("raadwoord-woorden"));
+    ui::presentToDesktop(ui::appId() + QStringLiteral(".Woorden"));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Eigen woordenlijsten voor de spellen van Raadwoord.\n"

@@ -11,8 +11,9 @@ packages=(
     espeak-ng sox
     xvfb xauth bc
     pulseaudio pulseaudio-utils libpulse-dev
-    openbox xdotool
+    openbox xdotool x11-utils
     at-spi2-core dbus python3-pyatspi
+    qt6-wayland weston qt6-translations-l10n
     wdutch
     libbenchmark-dev
     clang libclang-rt-14-dev libomp-dev

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs the built program under a real window manager (openbox) on a virtual display: the menu
-# asks for a plain title bar, refuses Alt+F4, and comes back when it is minimised.
+# asks for a plain title bar, refuses Alt+F4, and comes back when it is minimised; it carries the
+# program's icon and the X11 class its desktop entry names, so a dock groups it with the launcher.
 set -u
 program="$1"
+entry="$(cd "$(dirname "$0")/../../packaging" && pwd)/example.velmo.Raadwoord.desktop"
 cd "$(dirname "$program")"
 for tool in openbox xdotool xprop xwininfo; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
@@ -31,6 +33,17 @@ inside() {
         echo "FAIL: window hints ask for buttons: flags $flags functions $functions"
         fail=1
     fi
+
+    # WM_CLASS(STRING) = "raadwoord", "Raadwoord": the class is the entry's StartupWMClass.
+    local class wanted
+    class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= ".*", "\(.*\)"$/\1/p')
+    wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
+    if [ -z "$wanted" ] || [ "$class" != "$wanted" ]; then
+        echo "FAIL: the window's class '$class' is not the desktop entry's '$wanted'"
+        fail=1
+    fi
+    xprop -id "$window" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL) = ' ||
+        { echo "FAIL: the menu has no icon"; fail=1; }
 
     viewable() { xwininfo -id "$window" | grep -q IsViewable; }
     full_size() {
