@@ -1,10 +1,12 @@
 #include "app/frmIntro.h"
 
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include "app/Shell.h"
 #include "app/frmMenu.h"
+#include "ui/Desktop.h"
 #include "ui/MaakLabel.h"
 #include "ui/Twips.h"
 
@@ -19,6 +21,22 @@ namespace {
 using namespace ui::palet;
 
 const QColor kLichtgrijs(0xE0, 0xE0, 0xE0);
+
+void showInTheMiddle(ui::Screen* splash, QScreen* s) {
+    // Wayland does not let a program place a window: the splash stands in the middle of a
+    // see-through full-screen window that lets clicks pass, and goes with it.
+    auto* host =
+        new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
+    host->setAttribute(Qt::WA_TranslucentBackground);
+    auto* layout = new QGridLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    splash->setParent(host, Qt::Widget);
+    layout->addWidget(splash, 0, 0, Qt::AlignCenter);
+    QObject::connect(splash, &ui::Screen::unloaded, host, &QObject::deleteLater);
+    host->setGeometry(s->geometry());
+    host->setWindowState(Qt::WindowFullScreen);
+    host->show();
+}
 
 }  // namespace
 
@@ -59,7 +77,12 @@ frmIntro::frmIntro(Shell& shell) : ui::Screen(QString(), kLichtgrijs), shell_(sh
 void frmIntro::showSplash() {
     const QSize size(kWidthTwips / ui::kTwipsPerPixel, kHeightTwips / ui::kTwipsPerPixel);
     setFixedSize(size);
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (s && ui::onWayland()) {
+        showInTheMiddle(this, s);
+        return;
+    }
+    if (s) {
         QRect area(QPoint(), size);
         area.moveCenter(s->availableGeometry().center());
         move(area.topLeft());

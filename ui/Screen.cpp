@@ -18,6 +18,7 @@
 
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
+#include "ui/Desktop.h"
 #include "ui/Timer.h"
 #include "ui/Twips.h"
 
@@ -48,6 +49,13 @@ bool isInput(QEvent::Type type) {
 // The menu bar and its menus read like the screen's other texts: Arial 9.75 at the canvas's
 // scale, never smaller than the desktop's own menus.
 constexpr double kMenuPoints = 9.75;
+
+// How showScreen() shows a screen. On Wayland full screen: a compositor there never says that a
+// window was minimised, so a screen minimised from its title bar could never come back; a
+// full-screen window has no title bar to do it from.
+Qt::WindowState shownState() {
+    return onWayland() ? Qt::WindowFullScreen : Qt::WindowMaximized;
+}
 
 }  // namespace
 
@@ -181,9 +189,11 @@ void Screen::setCloseBox(bool closeBox) {
 
 void Screen::showScreen() {
     if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
-        setGeometry(s->availableGeometry());
+        setGeometry(onWayland() ? s->geometry() : s->availableGeometry());
     maximised_ = true;
-    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    setWindowState(
+        (windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) |
+        shownState());
     show();
     raise();
     activateWindow();
@@ -236,7 +246,7 @@ void Screen::changeEvent(QEvent* e) {
 void Screen::comeBackFromMinimised() {
     if (!isMinimized() || !isVisible() || !takesInput()) return;
     Qt::WindowStates state = windowState() & ~Qt::WindowMinimized;
-    if (maximised_) state |= Qt::WindowMaximized;
+    if (maximised_) state |= shownState();
     setWindowState(state);
     show();
     raise();
