@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -31,7 +32,14 @@ void silenceLibraries() {
 }
 
 constexpr std::array kDeviceDrivers{"pulseaudio", "alsa"};
-constexpr int kPeriodFrames = 1536;
+// Background tunes of a few General MIDI instruments lose nothing a child hears at half the
+// usual rate, and cost half as much to render.
+constexpr double kSampleRate = 22050.0;
+// FluidSynth's default of 16 periods of 64 frames wakes its thread and the sound server's client
+// thread 700 times a second, for a latency no background tune needs: what a period costs is its
+// waking up more than its rendering. 2048 frames are 93 ms at this rate. Stopping does not wait
+// for the buffered sound to be played: the output is closed, and what it held goes with it.
+constexpr int kPeriodFrames = 2048;
 constexpr int kPeriods = 2;
 
 // Whether FluidSynth's player can load the tune: it is tried on a throw-away synthesiser,
@@ -85,17 +93,26 @@ QByteArray readTune(const QString& path) {
 
 // The synthesiser and whatever renders it. FluidSynth forbids making or deleting a MIDI player
 // while its synthesiser renders, so rendering and every change to the player share one lock.
+// The sound device is open only while a tune plays: an open output streams silence for ever,
+// keeping a thread, the sound server and the sound card awake.
 class FluidMusicPlayer::Engine {
 public:
+    // whenIdle runs on the device's thread when the output plays nothing (the tune ended).
     static std::unique_ptr<Engine> create(const QString& soundFontPath,
-                                          FluidMusicPlayer::Output output) {
+                                          FluidMusicPlayer::Output output,
+                                          std::function<void()> whenIdle) {
         auto engine = std::unique_ptr<Engine>(new Engine);
+        engine->whenIdle_ = std::move(whenIdle);
         const QByteArray soundFont = QFile::encodeName(soundFontPath);
         if (soundFont.isEmpty() || !fluid_is_soundfont(soundFont.constData()) ||
             !engine->makeSynth())
             return nullptr;
-        if (output == Output::SoundDevice) engine->openDevice();
-        if (engine->driver_) return engine->loadSoundFont(soundFont) ? std::move(engine) : nullptr;
+        // Whether there is a device at all decides what the synthesiser is set up for.
+        if (output == Output::SoundDevice && engine->openDevice()) {
+            engine->deviceWorks_ = true;
+            engine->closeDevice();
+            return engine->loadSoundFont(soundFont) ? std::move(engine) : nullptr;
+        }
         // Nobody hears a synthesiser without a device: the tune keeps its own pace without the
         // soundfont's megabytes of samples, with one voice and no effects, at almost no cost.
         engine->quieten();
@@ -105,7 +122,7 @@ public:
 
     ~Engine() {
         // Rendering ends first, so nothing touches the player while it goes.
-        if (driver_) delete_fluid_audio_driver(driver_);
+        closeDevice();
         {
             std::lock_guard lock(renderLock_);
             pumping_ = false;
@@ -117,34 +134,50 @@ public:
         if (settings_) delete_fluid_settings(settings_);
     }
 
-    bool hasDevice() const { return driver_ != nullptr; }
-
-    void start(const QByteArray& tune, int playCount) {
+    bool hasDevice() const { return deviceWorks_; }
+    bool isOutputOpen() const {
         std::lock_guard lock(renderLock_);
-        dropPlayer();
-        // Programs and controllers of an earlier tune must not colour this one.
-        fluid_synth_system_reset(synth_);
-        player_ = new_fluid_player(synth_);
-        if (!player_) return;
-        fluid_player_add_mem(player_, tune.constData(), static_cast<size_t>(tune.size()));
-        fluid_player_set_loop(player_, playCount);
-        fluid_player_play(player_);
-        tuneStarted_.notify_all();
+        return driver_ != nullptr;
     }
 
-    // Returns whether a playing tune was paused.
+    void start(const QByteArray& tune, int playCount) {
+        {
+            std::lock_guard lock(renderLock_);
+            dropPlayer();
+            // Programs and controllers of an earlier tune must not colour this one.
+            fluid_synth_system_reset(synth_);
+            player_ = new_fluid_player(synth_);
+            if (!player_) return;
+            fluid_player_add_mem(player_, tune.constData(), static_cast<size_t>(tune.size()));
+            fluid_player_set_loop(player_, playCount);
+            fluid_player_play(player_);
+        }
+        wakeOutput();
+    }
+
+    // Returns whether a playing tune was paused. Its sound stops at once: the output closes.
     bool pause() {
-        std::lock_guard lock(renderLock_);
-        if (!player_ || fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) return false;
-        fluid_player_stop(player_);
-        fluid_synth_all_sounds_off(synth_, -1);
+        {
+            std::lock_guard lock(renderLock_);
+            if (!player_ || fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) return false;
+            fluid_player_stop(player_);
+            fluid_synth_all_sounds_off(synth_, -1);
+        }
+        closeDevice();
         return true;
     }
 
     void resume() {
-        std::lock_guard lock(renderLock_);
-        if (player_) fluid_player_play(player_);
-        tuneStarted_.notify_all();
+        {
+            std::lock_guard lock(renderLock_);
+            if (player_) fluid_player_play(player_);
+        }
+        wakeOutput();
+    }
+
+    // Closes the output if nothing plays any more.
+    void restIfIdle() {
+        if (!isPlaying()) closeDevice();
     }
 
     void clear() {
@@ -169,6 +202,7 @@ private:
         settings_ = new_fluid_settings();
         if (!settings_) return false;
         fluid_settings_setnum(settings_, "synth.gain", kMusicGain);
+        fluid_settings_setnum(settings_, "synth.sample-rate", kSampleRate);
         // Only the instruments a tune chooses are read from the soundfont, when it chooses
         // them: our tunes use a handful of its 128, and the rest would take 5 MB.
         fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
@@ -180,20 +214,40 @@ private:
         return fluid_synth_sfload(synth_, path.constData(), 1) != FLUID_FAILED;
     }
 
-    void openDevice() {
-        // FluidSynth's default of 16 periods of 64 frames wakes its thread and the sound
-        // server's client thread 700 times a second: 13-15 % of a core at the menu with a sound
-        // server, for a latency no background tune needs. What a period costs is its waking up,
-        // not its rendering (reverb and chorus made no measurable difference). Measured on a busy
-        // machine: 1024 frames took 3 %, 1536 about 2 %, 2048 not clearly less; a stop is heard
-        // 35-50 ms after it is asked for with 1536, 60-75 ms with 2048.
+    bool openDevice() {
         fluid_settings_setint(settings_, "audio.period-size", kPeriodFrames);
         fluid_settings_setint(settings_, "audio.periods", kPeriods);
         for (const char* name : kDeviceDrivers) {
             fluid_settings_setstr(settings_, "audio.driver", name);
-            driver_ = new_fluid_audio_driver2(settings_, &Engine::renderToDevice, this);
-            if (driver_) return;
+            if (fluid_audio_driver_t* driver =
+                    new_fluid_audio_driver2(settings_, &Engine::renderToDevice, this)) {
+                std::lock_guard lock(renderLock_);
+                driver_ = driver;
+                idleReported_ = false;
+                return true;
+            }
         }
+        return false;
+    }
+
+    // Not under the lock: the driver's thread takes it for its last buffer before it ends.
+    void closeDevice() {
+        fluid_audio_driver_t* driver = nullptr;
+        {
+            std::lock_guard lock(renderLock_);
+            std::swap(driver, driver_);
+        }
+        if (driver) delete_fluid_audio_driver(driver);
+    }
+
+    // A tune is to be heard: on the device when there is one, else (it went away) in silence.
+    void wakeOutput() {
+        if (deviceWorks_ && (isOutputOpen() || openDevice())) return;
+        if (!pump_.joinable()) {
+            quieten();
+            startSilentPump();
+        }
+        tuneStarted_.notify_all();
     }
 
     // Called on the driver's thread for every buffer the device wants.
@@ -205,6 +259,11 @@ private:
         for (int i = 0; i < outCount; ++i) std::fill_n(out[i], frames, 0.0f);
         for (int i = 0; fx && i < fxCount; ++i) std::fill_n(fx[i], frames, 0.0f);
         std::lock_guard lock(engine->renderLock_);
+        // Once the tune has ended the output only streams silence: it is told to rest, once.
+        if (!engine->playing() && !engine->idleReported_) {
+            engine->idleReported_ = true;
+            if (engine->whenIdle_) engine->whenIdle_();
+        }
         // A driver without effect buffers gets reverb and chorus mixed into the dry sound.
         if (!fx) return fluid_synth_process(engine->synth_, frames, outCount, out, outCount, out);
         return fluid_synth_process(engine->synth_, frames, fxCount, fx, outCount, out);
@@ -219,7 +278,7 @@ private:
     // With no device the synthesiser still renders, into a scratch buffer, one slice of time
     // per slice of clock time, so the player keeps the tune's own pace.
     void startSilentPump() {
-        double sampleRate = 44100.0;
+        double sampleRate = kSampleRate;
         fluid_settings_getnum(settings_, "synth.sample-rate", &sampleRate);
         pumping_ = true;
         pump_ = std::thread([this, sampleRate] {
@@ -233,9 +292,11 @@ private:
             while (pumping_) {
                 {
                     std::unique_lock lock(renderLock_);
-                    // Between tunes there is nothing to keep time for: sleep until one plays.
-                    if (!playing()) {
-                        tuneStarted_.wait(lock, [this] { return !pumping_ || playing(); });
+                    // Between tunes, or while a device plays them, there is nothing to keep time
+                    // for: sleep until a tune plays without one.
+                    if (!playing() || driver_) {
+                        tuneStarted_.wait(lock,
+                                          [this] { return !pumping_ || (playing() && !driver_); });
                         due = Clock::now();
                         if (!pumping_) break;
                     }
@@ -267,7 +328,10 @@ private:
     mutable std::mutex renderLock_;
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
-    fluid_audio_driver_t* driver_ = nullptr;
+    fluid_audio_driver_t* driver_ = nullptr;  // the open output, or none
+    bool deviceWorks_ = false;                // a device opened when the engine was made
+    std::function<void()> whenIdle_;
+    bool idleReported_ = false;
     fluid_player_t* player_ = nullptr;
     std::condition_variable tuneStarted_;  // wakes the silent pump
     std::thread pump_;
@@ -278,10 +342,21 @@ FluidMusicPlayer::FluidMusicPlayer(const QString& soundFontPath, int playCount, 
     : playCount_(playCount < 1 ? 1 : playCount) {
     silenceLibraries();
     onOneCore();  // the soundfont is loaded on this thread
-    engine_ = Engine::create(soundFontPath, output);
+    // The output is closed on this thread, which the device's thread must not wait for.
+    engine_ = Engine::create(soundFontPath, output, [this] {
+        QMetaObject::invokeMethod(
+            &context_,
+            [this] {
+                if (engine_) engine_->restIfIdle();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
-FluidMusicPlayer::~FluidMusicPlayer() = default;
+FluidMusicPlayer::~FluidMusicPlayer() {
+    // The device's thread ends before the object its messages go to.
+    engine_.reset();
+}
 
 void FluidMusicPlayer::setFileName(const QString& path) {
     fileName_ = path;
@@ -310,6 +385,10 @@ int FluidMusicPlayer::playState() const {
 
 bool FluidMusicPlayer::hasDevice() const {
     return engine_ && engine_->hasDevice();
+}
+
+bool FluidMusicPlayer::isOutputOpen() const {
+    return engine_ && engine_->isOutputOpen();
 }
 
 int FluidMusicPlayer::position() const {

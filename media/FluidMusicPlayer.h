@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <memory>
 
@@ -9,7 +10,9 @@ namespace media {
 
 // Plays MIDI tunes with FluidSynth and a General MIDI soundfont. FluidSynth renders on its own
 // thread: into the sound device, or, with none, into nothing at the pace of the clock, so a
-// tune takes its own time and the play state behaves as with sound.
+// tune takes its own time and the play state behaves as with sound. The device is open only
+// while a tune plays: stop() closes it, so the music falls silent at once and the sound server
+// and the sound card can rest; play() opens it again.
 // After stop(), play() goes on where the tune stood, as the interface promises; any
 // setFileName(), even of the same file, makes the next play() start from the beginning.
 // A missing soundfont or a tune FluidSynth cannot read plays nothing and leaves the state 0.
@@ -38,13 +41,17 @@ public:
 
     // False when the synthesiser or the soundfont could not be set up: nothing will play.
     bool isReady() const { return engine_ != nullptr; }
+    // Whether a sound device took the music when the player was made.
     bool hasDevice() const;
+    // Whether the sound device is open now.
+    bool isOutputOpen() const;
     // MIDI ticks into the current pass of the tune (0 when nothing is loaded).
     int position() const;
 
 private:
     class Engine;
 
+    QObject context_;  // where the device's thread asks for the output to rest
     std::unique_ptr<Engine> engine_;
     QString fileName_;
     int playCount_;

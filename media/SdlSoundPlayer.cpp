@@ -25,26 +25,36 @@ SdlSoundPlayer::SdlSoundPlayer(int idleCloseMs) {
     // Audio brings up SDL's event handling, which would otherwise catch SIGINT and SIGTERM
     // for an event queue nobody reads: a logout or a kill would leave the program running.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    subsystemUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    subsystemUp_ = SDL_AudioInit(nullptr) == 0;
     if (!openDevice()) {
         // No sound card: the dummy driver consumes audio in real time.
-        if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (subsystemUp_) SDL_AudioQuit();
         subsystemUp_ = SDL_AudioInit("dummy") == 0;
         if (subsystemUp_) openDevice();
     }
     deviceWorks_ = device_ != 0;
-    closeDevice();
+    if (const char* name = subsystemUp_ ? SDL_GetCurrentAudioDriver() : nullptr) driver_ = name;
+    rest();
     idle_.setSingleShot(true);
     idle_.setInterval(idleCloseMs);
-    idle_.callOnTimeout([this] { closeDevice(); });
+    idle_.callOnTimeout([this] { rest(); });
 }
 
 SdlSoundPlayer::~SdlSoundPlayer() {
+    rest();
+}
+
+void SdlSoundPlayer::rest() {
     closeDevice();
+    // With a sound server SDL keeps a thread listening for devices that come and go, as long
+    // as its audio is up.
     if (subsystemUp_) SDL_AudioQuit();
+    subsystemUp_ = false;
 }
 
 bool SdlSoundPlayer::openDevice() {
+    // Up again with the driver that worked, which takes a few milliseconds.
+    if (!subsystemUp_ && !driver_.empty()) subsystemUp_ = SDL_AudioInit(driver_.c_str()) == 0;
     if (!subsystemUp_) return false;
     SDL_AudioSpec want{};
     want.freq = kFrequency;
