@@ -9,6 +9,10 @@
 #include <QScreen>
 #include <QSpacerItem>
 #include <algorithm>
+#include <cmath>
+
+#include "ui/Screen.h"
+#include "ui/Twips.h"
 
 namespace ui {
 namespace {
@@ -33,11 +37,32 @@ QMessageBox::Icon qtIcon(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// Over a game's screen a box speaks to a child beside texts of 10 to 36 points: in the desktop's
+// 9 points it would be the smallest print there.
+void scaleFont(QWidget* box, const QWidget* over) {
+    const auto* screen = over ? qobject_cast<const Screen*>(over->window()) : nullptr;
+    if (!screen) return;
+    const int desktop = QFontInfo(QApplication::font(box)).pixelSize();
+    const double pixels = QtDialogs::kPoints * 20.0 * screen->scale() / kTwipsPerPixel;
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(desktop, static_cast<int>(std::lround(pixels))));
+    box->setFont(font);
+}
+
+// The widest a message box lays its text out: Qt's own limit, which follows the screen the box
+// will show on, that of the window it covers.
+int widestBox(const QWidget* box, const QWidget* over) {
+    const QScreen* screen = over ? over->screen() : box->screen();
+    if (!screen) return 1000;
+    const int width = screen->availableGeometry().width();
+    return width <= 1024 ? width : std::min(width - 480, 1000);
+}
+
 // A window manager writes the title in a letter of its own, often larger and bold, beside its
 // buttons; a box only as wide as its text would show the title cut short. Room for the whole
 // title, as far as the screen allows.
 int titleWidth(const QWidget* box, const QString& title) {
-    QFont font = box->font();
+    QFont font = QApplication::font(box);
     font.setBold(true);
     if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() * 1.25);
@@ -52,50 +77,75 @@ int titleWidth(const QWidget* box, const QString& title) {
     return width;
 }
 
+// Lines of text as long as a child reads easily; Qt would wrap a large letter into a tall column.
+int lineWidth(const QWidget* box) {
+    return QFontMetrics(box->font()).averageCharWidth() * 56;
+}
+
 // A message box sets its own fixed size from its layout; a spacer across the layout is the
-// one way to make it wider.
-void widenForTitle(QMessageBox& box) {
+// one way to make it wider: wide enough for the title and for lines of a readable length.
+void widen(QMessageBox& box, const QWidget* over) {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (!grid) return;
     const QMargins margins = grid->contentsMargins();
-    const int wanted = titleWidth(&box, box.windowTitle()) - margins.left() - margins.right();
+    const int wanted = std::min(std::max(titleWidth(&box, box.windowTitle()), lineWidth(&box)),
+                                widestBox(&box, over)) -
+                       margins.left() - margins.right();
     grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 }  // namespace
 
-int QtDialogs::show(const MessageBox& box) {
-    QMessageBox mb(qtIcon(box.icon), box.title, displayText(box.text), QMessageBox::NoButton,
-                   QApplication::activeWindow());
-    mb.setTextFormat(Qt::PlainText);
-    widenForTitle(mb);
+std::unique_ptr<QMessageBox> QtDialogs::makeMessageBox(const MessageBox& box, QWidget* over,
+                                                       bool noByDefault) {
+    auto mb = std::make_unique<QMessageBox>(qtIcon(box.icon), box.title, displayText(box.text),
+                                            QMessageBox::NoButton, over);
+    mb->setTextFormat(Qt::PlainText);
+    scaleFont(mb.get(), over);
+    widen(*mb, over);
     if (box.buttons == MsgButtons::YesNo) {
-        QPushButton* yes = mb.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-        QPushButton* no = mb.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
-        mb.setDefaultButton(yesNoDefault_ == YesNoDefault::No ? no : yes);
-        mb.exec();
-        return mb.clickedButton() == yes ? vbYes : vbNo;
+        QPushButton* yes = mb->addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+        QPushButton* no = mb->addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
+        mb->setDefaultButton(noByDefault ? no : yes);
+    } else {
+        mb->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     }
-    mb.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    mb.exec();
+    return mb;
+}
+
+int QtDialogs::show(const MessageBox& box) {
+    const std::unique_ptr<QMessageBox> mb =
+        makeMessageBox(box, QApplication::activeWindow(), yesNoDefault_ == YesNoDefault::No);
+    mb->exec();
+    if (box.buttons == MsgButtons::YesNo)
+        return mb->buttonRole(mb->clickedButton()) == QMessageBox::YesRole ? vbYes : vbNo;
     return vbOK;
 }
 
-QString QtDialogs::inputBox(const QString& prompt, const QString& title) {
-    QInputDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(displayText(prompt));
-    dialog.setTextValue(QString());
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Annuleren"));
+std::unique_ptr<QInputDialog> QtDialogs::makeInputBox(const QString& prompt, const QString& title,
+                                                      QWidget* over) {
+    auto dialog = std::make_unique<QInputDialog>(over);
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(displayText(prompt));
+    dialog->setTextValue(QString());
+    dialog->setOkButtonText(QStringLiteral("OK"));
+    dialog->setCancelButtonText(QStringLiteral("Annuleren"));
+    scaleFont(dialog.get(), over);
     // The dialog takes its size from its layout alone, so the room goes to its prompt.
-    if (auto* label = dialog.findChild<QLabel*>()) {
-        const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
-        label->setMinimumWidth(titleWidth(&dialog, title) - margins.left() - margins.right());
+    if (auto* label = dialog->findChild<QLabel*>()) {
+        const QMargins margins =
+            dialog->layout() ? dialog->layout()->contentsMargins() : QMargins();
+        label->setMinimumWidth(titleWidth(dialog.get(), title) - margins.left() - margins.right());
     }
-    if (dialog.exec() != QDialog::Accepted) return {};
-    return dialog.textValue();
+    return dialog;
+}
+
+QString QtDialogs::inputBox(const QString& prompt, const QString& title) {
+    const std::unique_ptr<QInputDialog> dialog =
+        makeInputBox(prompt, title, QApplication::activeWindow());
+    if (dialog->exec() != QDialog::Accepted) return {};
+    return dialog->textValue();
 }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 // Every text of every screen fits its control, at the window sizes children meet: the menu, the
 // helps, the farewell, the seven games as they open, in mid-round, won and lost, and both top-5
-// tables with long names and four-digit scores. The screens run on the program's own pictures
+// tables with long names and four-digit scores; and every message and input box the walks met,
+// over a game's screen on a display of each size. The screens run on the program's own pictures
 // and word lists, so what is measured is what a child sees.
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -8,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -30,6 +32,7 @@
 #include "games/game7/frmScore2.h"
 #include "ui/Image.h"
 #include "ui/Line.h"
+#include "ui/QtDialogs.h"
 #include "ui/Screen.h"
 #include "ui/Shape.h"
 #include "ui/Twips.h"
@@ -48,6 +51,16 @@ private:
     QTemporaryDir current_;
 };
 
+// Every box the walks showed, and every question they asked, to be measured as the real boxes.
+QList<ui::MessageBox>& alleBoxen() {
+    static QList<ui::MessageBox> boxen;
+    return boxen;
+}
+QList<fakes::FakeDialogs::Input>& alleVragen() {
+    static QList<fakes::FakeDialogs::Input> vragen;
+    return vragen;
+}
+
 struct Diensten {
     fakes::FakeDialogs dialogs;
     fakes::RecordingSoundPlayer sound;
@@ -61,7 +74,11 @@ struct Diensten {
         // Every question is answered "Nee", so a finished round stays on the screen.
         dialogs.answers.assign(1000, ui::vbNo);
     }
-    ~Diensten() { verwijderSchermen(); }
+    ~Diensten() {
+        alleBoxen() << dialogs.boxes;
+        alleVragen() << dialogs.inputs;
+        verwijderSchermen();
+    }
 
     static void verwijderSchermen() {
         QList<QPointer<ui::Screen>> screens;
@@ -307,6 +324,56 @@ QStringList speel(Diensten& d, ui::Screen* scherm, const QString& toestand,
 
 const QString kLangeNaam = QStringLiteral("Anne-Sophie Van Den Broecke-Vermeulen Jr");
 
+// The display of the given size among the test's displays (see displays.json).
+QScreen* beeldscherm(QSize maat) {
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->geometry().size() == maat) return s;
+    return nullptr;
+}
+
+// What is wrong with a box shown over `scherm`: cut off by the display, a text that does not fit,
+// or a letter smaller than the smallest on the games' screens.
+QStringList boxBevindingen(QDialog* box, ui::Screen* scherm, const QString& wat) {
+    QStringList fouten;
+    box->show();
+    QCoreApplication::processEvents();
+    const QRect display = scherm->screen()->availableGeometry();
+    if (box->width() > display.width() || box->height() > display.height())
+        fouten << QStringLiteral("%1 is %2x%3 px, larger than the display")
+                      .arg(wat)
+                      .arg(box->width())
+                      .arg(box->height());
+    // The games' smallest letter: 9.75 points at the screen's scale.
+    const int kleinste = int(std::lround(9.75 * 20 * scherm->scale() / ui::kTwipsPerPixel));
+    for (QWidget* w : box->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(box)) continue;
+        const auto* label = qobject_cast<QLabel*>(w);
+        const auto* knop = qobject_cast<QPushButton*>(w);
+        if ((!label || label->text().isEmpty()) && !knop) continue;
+        const QString tekst = label ? label->text() : knop->text();
+        if (QFontInfo(w->font()).pixelSize() < kleinste)
+            fouten << QStringLiteral("%1: \"%2\" in %3 px, under the games' %4 px")
+                          .arg(wat, tekst.left(30))
+                          .arg(QFontInfo(w->font()).pixelSize())
+                          .arg(kleinste);
+        const QRect vak = label
+                              ? QFontMetrics(label->font())
+                                    .boundingRect(label->contentsRect(),
+                                                  int(label->alignment()) | Qt::TextWordWrap, tekst)
+                              : QRect(QPoint(), knop->sizeHint());
+        const QRect eigen = label ? label->contentsRect() : knop->rect();
+        if (vak.width() > eigen.width() || vak.height() > eigen.height())
+            fouten << QStringLiteral("%1: \"%2\" needs %3x%4 px, has %5x%6")
+                          .arg(wat, tekst.left(30))
+                          .arg(vak.width())
+                          .arg(vak.height())
+                          .arg(eigen.width())
+                          .arg(eigen.height());
+    }
+    box->hide();
+    return fouten;
+}
+
 }  // namespace
 
 class TextFitsTest : public QObject {
@@ -325,6 +392,7 @@ private slots:
     void game6();
     void game7();
     void topFiveTables();
+    void boxes();  // last: measures the boxes the walks above met
 };
 
 void TextFitsTest::menuHelpsAndFarewell() {
@@ -539,6 +607,45 @@ void TextFitsTest::topFiveTables() {
     twee->showScreen();
     QCOMPARE(twee->lblNaam[0]->text(), kLangeNaam);
     fouten << toets(twee, "game 7 top 5");
+    QVERIFY2(fouten.isEmpty(), qPrintable(gevonden(fouten)));
+}
+
+// The boxes over game 1's screen, filling a display of each size in turn.
+void TextFitsTest::boxes() {
+    if (alleBoxen().isEmpty()) QSKIP("the boxes are those the walks above met: run them first");
+    QList<fakes::FakeDialogs::Input> vragen = alleVragen();
+    {
+        // The name question of games 6 and 7.
+        Diensten d;
+        d.shell.createMenu().Command[6]->click();
+        QVERIFY(!d.dialogs.inputs.isEmpty());
+        vragen << d.dialogs.inputs;
+    }
+    // One of each: the texts differ by a score or a word at most.
+    QMap<QString, ui::MessageBox> boxen;
+    for (const ui::MessageBox& box : alleBoxen()) boxen.insert(box.title + '|' + box.text, box);
+    QMap<QString, fakes::FakeDialogs::Input> uniekeVragen;
+    for (const auto& vraag : vragen) uniekeVragen.insert(vraag.title + '|' + vraag.prompt, vraag);
+
+    Diensten d;
+    ui::Screen* scherm = d.shell.openGame(1);
+    QStringList fouten;
+    for (const QSize maat : kMaten) {
+        QScreen* display = beeldscherm(maat);
+        QVERIFY2(display, "no display of the size; see displays.json");
+        scherm->setGeometry(QRect(display->geometry().topLeft(), maat));
+        for (int i = 0; i < 200 && scherm->screen() != display; ++i) QTest::qWait(5);
+        QCOMPARE(scherm->screen(), display);
+        const QString waar = QStringLiteral("at %1x%2, ").arg(maat.width()).arg(maat.height());
+        for (const ui::MessageBox& box : boxen) {
+            const auto mb = ui::QtDialogs::makeMessageBox(box, scherm);
+            fouten << boxBevindingen(mb.get(), scherm, waar + "box " + box.title.trimmed());
+        }
+        for (const auto& vraag : uniekeVragen) {
+            const auto ib = ui::QtDialogs::makeInputBox(vraag.prompt, vraag.title, scherm);
+            fouten << boxBevindingen(ib.get(), scherm, waar + "question " + vraag.title.trimmed());
+        }
+    }
     QVERIFY2(fouten.isEmpty(), qPrintable(gevonden(fouten)));
 }
 
