@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMap>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QTimer>
@@ -15,6 +16,7 @@
 
 #include "app/Shell.h"
 #include "app/frmEinde.h"
+#include "app/frmIntro.h"
 #include "app/frmMenu.h"
 
 namespace app {
@@ -308,12 +310,121 @@ private:
     bool shown_ = false;
 };
 
+// RAADWOORD_SELFTEST_DESKTOP=1: what a family meets on its desktop, as the window system shows
+// it: the splash and where it stands, the menu and how it is shown, game 6 with its name question
+// and a message box, back to the menu and the farewell, to the program's own end. Every window's
+// icon and the program's desktop entry are reported on the way.
+class DesktopWalk : public QObject {
+public:
+    explicit DesktopWalk(Shell& shell) : QObject(qApp), shell_(shell) {
+        report(QStringLiteral("platform ") + QGuiApplication::platformName());
+        report(QStringLiteral("desktop entry ") + QGuiApplication::desktopFileName());
+        connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+        timer_.start(kPollMs);
+    }
+
+private:
+    template <class T>
+    static T* shown() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
+        return nullptr;
+    }
+
+    static void reportWindow(const char* what, const QWidget* w) {
+        QStringList state;
+        if (w->windowState() & Qt::WindowFullScreen) state << QStringLiteral("full screen");
+        if (w->windowState() & Qt::WindowMaximized) state << QStringLiteral("maximised");
+        if (w->windowState() & Qt::WindowMinimized) state << QStringLiteral("minimised");
+        report(QStringLiteral("%1 shown: %2, icon %3")
+                   .arg(QLatin1String(what),
+                        state.isEmpty() ? QStringLiteral("normal") : state.join(QLatin1Char(' ')),
+                        w->windowIcon().isNull() ? QStringLiteral("none") : QStringLiteral("set")));
+    }
+
+    void tick() {
+        if (++polls_ > kMaxPollsPerStep) {
+            report(QStringLiteral("stuck at step %1").arg(step_));
+            QCoreApplication::exit(1);
+            return;
+        }
+        frmMenu* menu = shell_.menu();
+        // Half a second for the window system to have given the splash its place.
+        if (step_ == 0 && polls_ >= 5 && shown<frmIntro>()) {
+            auto* splash = shown<frmIntro>();
+            QCoreApplication::processEvents();
+            reportWindow("splash", splash);
+            // Where the splash's picture stands against the middle of the screen.
+            const QRect screen = splash->screen()->geometry();
+            const QPoint middle = splash->canvas()->mapToGlobal(splash->canvas()->rect().center());
+            const QPoint off = middle - screen.center();
+            report(QStringLiteral("splash off centre by %1,%2").arg(off.x()).arg(off.y()));
+            next();
+        } else if (step_ == 1 && menu && menu->isVisible()) {
+            reportWindow("menu", menu);
+            menu->chkHelp->setChecked(false);
+            // Game 6 asks the player's name first, in a box of its own.
+            QTimer::singleShot(0, menu, [menu] { menu->Command[6]->click(); });
+            next();
+        } else if (step_ == 2 && shown<QInputDialog>()) {
+            auto* box = shown<QInputDialog>();
+            report(QStringLiteral("name question: ") + box->windowTitle());
+            box->setTextValue(QStringLiteral("Sam"));
+            box->accept();
+            next();
+        } else if (step_ == 3 && menu && visibleGame(menu)) {
+            ui::Screen* game = visibleGame(menu);
+            reportWindow("game", game);
+            report(QStringLiteral("player ") + shell_.playerName());
+            if (QAction* punten = menuItem(game, QStringLiteral("Puntenverdeling")))
+                QTimer::singleShot(0, punten, [punten] { punten->trigger(); });
+            game_ = game;
+            next();
+        } else if (step_ == 4 && shown<QMessageBox>()) {
+            auto* box = shown<QMessageBox>();
+            report(QStringLiteral("message box: ") + box->windowTitle().trimmed());
+            box->accept();
+            next();
+        } else if (step_ == 5 && game_ && !shown<QMessageBox>()) {
+            if (QAction* afsluiten = menuItem(game_, QStringLiteral("Afsluiten")))
+                afsluiten->trigger();
+            next();
+        } else if (step_ == 6 && menu && menu->isVisible()) {
+            report(QStringLiteral("back in menu"));
+            menu->cmdEinde->click();
+            next();
+        } else if (step_ == 7) {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (qobject_cast<frmEinde*>(w) && w->isVisible()) {
+                    reportWindow("farewell", w);
+                    timer_.stop();
+                }
+            }
+        }
+    }
+
+    void next() {
+        ++step_;
+        polls_ = 0;
+    }
+
+    Shell& shell_;
+    QTimer timer_;
+    QPointer<ui::Screen> game_;
+    int step_ = 0;
+    int polls_ = 0;
+};
+
 }  // namespace
 
 void startSelfTestIfAsked(Shell& shell) {
     if (qEnvironmentVariable("RAADWOORD_SELFTEST") != QLatin1String("1")) return;
     if (qEnvironmentVariable("RAADWOORD_SELFTEST_SOUND") == QLatin1String("1")) {
         new Listen(shell);
+        return;
+    }
+    if (qEnvironmentVariable("RAADWOORD_SELFTEST_DESKTOP") == QLatin1String("1")) {
+        new DesktopWalk(shell);
         return;
     }
     const int stay = qEnvironmentVariableIntValue("RAADWOORD_SELFTEST_STAY");

@@ -3,7 +3,8 @@
 # null sink, records the sink's monitor with parecord while the program walks itself under a
 # virtual display (the menu with its tune, a key in game 4, the game's "Muziek aan / uit" twice),
 # then measures the recording: the tune at its level, the key's effect whole over the music, the
-# music silenced and resumed. Skipped (exit 77) only when no server can be started.
+# music silenced and resumed; and, from the server's list of streams, that with the music off the
+# program holds no stream open at all. Skipped (exit 77) only when no server can be started.
 # Usage: sound_server_test.sh PROGRAM SOUND_CHECK
 set -u
 program="$1"
@@ -22,8 +23,9 @@ done
 
 work="$(mktemp -d)"
 chmod 700 "$work"
-pa="" rec=""
+pa="" rec="" watch=""
 cleanup() {
+    [ -n "$watch" ] && kill "$watch" 2>/dev/null
     [ -n "$rec" ] && kill "$rec" 2>/dev/null
     [ -n "$pa" ] && kill "$pa" 2>/dev/null && wait "$pa" 2>/dev/null
     rm -rf "$work"
@@ -56,9 +58,17 @@ for _ in $(seq 100); do
     [ "$(stat -c %s "$work/rec.wav" 2>/dev/null || echo 0)" -gt 20000 ] && break
     sleep 0.1
 done
+# The program's streams on the server, five times a second, with the time in ms.
+(while :; do
+    echo "$(date +%s%3N) $(pactl list short sink-inputs 2>/dev/null | wc -l)"
+    sleep 0.2
+done) >"$work/streams" &
+watch=$!
 (cd "$(dirname "$program")" && RAADWOORD_SELFTEST=1 RAADWOORD_SELFTEST_SOUND=1 timeout 120 \
     xvfb-run -a -s "-screen 0 1280x800x24" "$program" >"$work/walk.log" 2>/dev/null)
 code=$?
+kill "$watch"
+watch=""
 kill -INT "$rec"
 wait "$rec"
 rec=""
@@ -120,6 +130,15 @@ between "$silence" -200 -50 || fail "the music was not silenced ($silence dBFS)"
 again=$(level "$(echo "$on + 0.6" | bc)" "$(echo "$on + 3.5" | bc)")
 echo "after the second: $again dBFS"
 between "$again" -36 -12 || fail "the music did not come back ($again dBFS)"
+
+# With the music off nothing is left streaming (the effect's device closed seconds before).
+off_ms=$(sed -n 's/^selftest: music off at //p' "$work/walk.log")
+on_ms=$(sed -n 's/^selftest: music on at //p' "$work/walk.log")
+open_off=$(awk -v a="$((off_ms + 500))" -v b="$((on_ms - 300))" '$1 >= a && $1 <= b && $2 > 0' "$work/streams" | wc -l)
+open_on=$(awk -v a="$((on_ms + 500))" -v b="$((on_ms + 3000))" '$1 >= a && $1 <= b && $2 > 0' "$work/streams" | wc -l)
+echo "looks at the streams with the music off that found one open: $open_off; with it on: $open_on"
+[ "$open_off" -eq 0 ] || fail "the music's output stayed open with the music off"
+[ "$open_on" -gt 0 ] || fail "no stream with the music on"
 
 [ "$failed" -eq 0 ] && echo "sound server test passed"
 exit "$failed"
