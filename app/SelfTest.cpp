@@ -39,6 +39,13 @@ void report(const QString& line) {
     std::fflush(stdout);
 }
 
+template <class T>
+T* shown() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
+    return nullptr;
+}
+
 ui::Screen* visibleGame(const frmMenu* menu) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* screen = qobject_cast<ui::Screen*>(w);
@@ -54,21 +61,41 @@ QAction* menuItem(QWidget* screen, const QString& caption) {
     return nullptr;
 }
 
-// One step per tick: each waits for what the previous one caused.
-class Walk : public QObject {
+// A walk of numbered steps, one per tick: each waits for what the previous one caused, and
+// one that waits too long ends the program with a failure.
+class Steps : public QObject {
 public:
-    explicit Walk(Shell& shell) : QObject(qApp), shell_(shell) {
-        connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+    explicit Steps(Shell& shell) : QObject(qApp), shell_(shell) {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (++polls_ > kMaxPollsPerStep) {
+                report(QStringLiteral("stuck at step %1").arg(step_));
+                QCoreApplication::exit(1);
+                return;
+            }
+            tick();
+        });
         timer_.start(kPollMs);
     }
 
+protected:
+    virtual void tick() = 0;
+    void next() {
+        ++step_;
+        polls_ = 0;
+    }
+
+    Shell& shell_;
+    QTimer timer_;
+    int step_ = 0;
+    int polls_ = 0;
+};
+
+class Walk : public Steps {
+public:
+    explicit Walk(Shell& shell) : Steps(shell) {}
+
 private:
-    void tick() {
-        if (++polls_ > kMaxPollsPerStep) {
-            report(QStringLiteral("stuck at step %1").arg(step_));
-            QCoreApplication::exit(1);
-            return;
-        }
+    void tick() override {
         frmMenu* menu = shell_.menu();
         if (step_ == 0 && menu && menu->isVisible()) {
             report(QStringLiteral("menu shown"));
@@ -97,29 +124,16 @@ private:
             report(QStringLiteral("back in menu"));
             menu->cmdEinde->click();
             next();
-        } else if (step_ == 3 && !shell_.menu()) {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (qobject_cast<frmEinde*>(w) && w->isVisible()) {
-                    report(QStringLiteral("farewell shown"));
-                    timer_.stop();
-                }
-            }
+        } else if (step_ == 3 && !shell_.menu() && shown<frmEinde>()) {
+            report(QStringLiteral("farewell shown"));
+            timer_.stop();
         }
     }
 
-    void next() {
-        ++step_;
-        polls_ = 0;
-    }
-
-    Shell& shell_;
-    QTimer timer_;
     // RAADWOORD_SELFTEST_VISITS=N: visit game 1 N times before the farewell, reporting the
     // resident memory after 20 and 60 visits and after the last.
     const int extraVisits_ = qEnvironmentVariableIntValue("RAADWOORD_SELFTEST_VISITS");
     int visits_ = 0;
-    int step_ = 0;
-    int polls_ = 0;
 };
 
 double cpuSeconds() {
@@ -314,23 +328,14 @@ private:
 // it: the splash and where it stands, the menu and how it is shown, game 6 with its name question
 // and a message box, back to the menu and the farewell, to the program's own end. Every window's
 // icon and the program's desktop entry are reported on the way.
-class DesktopWalk : public QObject {
+class DesktopWalk : public Steps {
 public:
-    explicit DesktopWalk(Shell& shell) : QObject(qApp), shell_(shell) {
+    explicit DesktopWalk(Shell& shell) : Steps(shell) {
         report(QStringLiteral("platform ") + QGuiApplication::platformName());
         report(QStringLiteral("desktop entry ") + QGuiApplication::desktopFileName());
-        connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
-        timer_.start(kPollMs);
     }
 
 private:
-    template <class T>
-    static T* shown() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
-        return nullptr;
-    }
-
     static void reportWindow(const char* what, const QWidget* w) {
         QStringList state;
         if (w->windowState() & Qt::WindowFullScreen) state << QStringLiteral("full screen");
@@ -342,18 +347,12 @@ private:
                         w->windowIcon().isNull() ? QStringLiteral("none") : QStringLiteral("set")));
     }
 
-    void tick() {
-        if (++polls_ > kMaxPollsPerStep) {
-            report(QStringLiteral("stuck at step %1").arg(step_));
-            QCoreApplication::exit(1);
-            return;
-        }
+    void tick() override {
         frmMenu* menu = shell_.menu();
         // Half a second for the window system to have given the splash its place.
-        if (step_ == 0 && polls_ >= 5 && shown<frmIntro>()) {
-            auto* splash = shown<frmIntro>();
-            QCoreApplication::processEvents();
-            reportWindow("splash", splash);
+        if (step_ == 0 && polls_ >= 5 && splash()) {
+            frmIntro* splash = this->splash();
+            reportWindow("splash", splash->window());
             // Where the splash's picture stands against the middle of the screen.
             const QRect screen = splash->screen()->geometry();
             const QPoint middle = splash->canvas()->mapToGlobal(splash->canvas()->rect().center());
@@ -393,26 +392,20 @@ private:
             report(QStringLiteral("back in menu"));
             menu->cmdEinde->click();
             next();
-        } else if (step_ == 7) {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (qobject_cast<frmEinde*>(w) && w->isVisible()) {
-                    reportWindow("farewell", w);
-                    timer_.stop();
-                }
-            }
+        } else if (step_ == 7 && shown<frmEinde>()) {
+            reportWindow("farewell", shown<frmEinde>());
+            timer_.stop();
         }
     }
 
-    void next() {
-        ++step_;
-        polls_ = 0;
+    // The splash, a window of its own or standing in one.
+    static frmIntro* splash() {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* intro = qobject_cast<frmIntro*>(w); intro && intro->isVisible()) return intro;
+        return nullptr;
     }
 
-    Shell& shell_;
-    QTimer timer_;
     QPointer<ui::Screen> game_;
-    int step_ = 0;
-    int polls_ = 0;
 };
 
 }  // namespace
