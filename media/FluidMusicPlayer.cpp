@@ -240,13 +240,11 @@ private:
         if (driver) delete_fluid_audio_driver(driver);
     }
 
-    // A tune is to be heard: on the device when there is one, else (it went away) in silence.
+    // A tune is to be heard: on the device when there is one, else in silence. A device that
+    // went away may come back, so the synthesiser stays as it was.
     void wakeOutput() {
         if (deviceWorks_ && (isOutputOpen() || openDevice())) return;
-        if (!pump_.joinable()) {
-            quieten();
-            startSilentPump();
-        }
+        if (!pump_.joinable()) startSilentPump();
         tuneStarted_.notify_all();
     }
 
