@@ -27,8 +27,8 @@ QString tienDuizendWoorden() {
     return woorden.join(u'\n');
 }
 
-const games::KnownWord& woordenboek() {
-    static const games::KnownWord bekend = editor::laadWoordenboek(editor::standaardWoordenboek());
+const lists::KnownWord& woordenboek() {
+    static const lists::KnownWord bekend = editor::laadWoordenboek(editor::standaardWoordenboek());
     return bekend;
 }
 
