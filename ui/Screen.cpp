@@ -19,32 +19,12 @@
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/Desktop.h"
+#include "ui/PlayerInput.h"
 #include "ui/Timer.h"
 #include "ui/Twips.h"
 
 namespace ui {
 namespace {
-
-// What a player does with the mouse and the keyboard, as opposed to what the program does.
-bool isInput(QEvent::Type type) {
-    switch (type) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Shortcut:
-        case QEvent::ShortcutOverride:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-            return true;
-        default:
-            return false;
-    }
-}
 
 // The menu bar and its menus read like the screen's other texts: Arial 9.75 at the canvas's
 // scale, never smaller than the desktop's own menus.
@@ -167,15 +147,19 @@ void Screen::keyPressEvent(QKeyEvent* e) {
         defaultButton_->click();
         return;
     }
-    if (plain && e->key() == Qt::Key_F10 && menuBar_) {
-        // The desktop's key for the menu bar: its first menu opens, the arrows go on from there.
-        for (QAction* title : menuBar_->actions()) {
-            if (!title->isVisible() || !title->isEnabled()) continue;
-            menuBar_->setActiveAction(title);
-            return;
-        }
-    }
+    // The desktop's key for the menu bar: its first menu opens, the arrows go on from there.
+    if (plain && e->key() == Qt::Key_F10 && openMenu()) return;
     QWidget::keyPressEvent(e);
+}
+
+bool Screen::openMenu() {
+    if (!menuBar_) return false;
+    for (QAction* title : menuBar_->actions()) {
+        if (!title->isVisible() || !title->isEnabled()) continue;
+        menuBar_->setActiveAction(title);
+        return true;
+    }
+    return false;
 }
 
 void Screen::setCloseBox(bool closeBox) {

@@ -34,6 +34,9 @@ public:
     QMenuBar* menuBar();
     QMenu* addMenu(const QString& title);
     QAction* addMenuItem(QMenu* menu, const QString& caption, std::function<void()> onClick);
+    // Opens the first menu of the menu bar that can be opened, as a click on its title does;
+    // false when there is none.
+    bool openMenu();
 
     // The button Return presses, wherever on the screen the keyboard is (a button with the
     // focus still takes Space for itself).

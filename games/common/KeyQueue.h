@@ -4,8 +4,10 @@
 #include <functional>
 
 // Keys typed on the real keyboard, handled one at a time and in the order typed. A key that
-// arrives while another is being handled, or while a sound plays, waits until that is over:
-// it is never lost, never handled twice, and never handled in the middle of another.
+// arrives while another is being handled, or while a hold lasts (events let run while pictures
+// load), waits until that is over: it is never lost, never handled twice, and never handled in
+// the middle of another. Keys typed while a sound plays never get here: they are dropped whole
+// (SoundEffect.h).
 namespace games {
 
 class KeyQueue {

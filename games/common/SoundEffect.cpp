@@ -2,6 +2,7 @@
 
 #include "games/common/KeyQueue.h"
 #include "media/SoundPlayer.h"
+#include "ui/DropInputMeanwhile.h"
 #include "ui/PaintNow.h"
 
 namespace games {
@@ -9,6 +10,7 @@ namespace games {
 void repaintAndPlay(media::SoundPlayer& sound, const QByteArray& image) {
     // update() would wait for the event loop, which the synchronous sound keeps blocked.
     ui::paintPendingNow();
+    const ui::DropInputMeanwhile drop;
     sound.play(image);
 }
 

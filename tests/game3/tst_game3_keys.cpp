@@ -21,8 +21,8 @@ private slots:
     void keysBeforeStartenDoNothing();
     void keyDuringAndAfterAWord_data();
     void keyDuringAndAfterAWord();
-    void keyTypedDuringTheSoundWaitsForIt_data();
-    void keyTypedDuringTheSoundWaitsForIt();
+    void keyTypedDuringTheSoundIsDropped_data();
+    void keyTypedDuringTheSoundIsDropped();
     void keysPressedTogetherAreBothTaken();
     void heldKeyCountsOnce();
     void altWithALetterIsNoGuess();
@@ -90,15 +90,15 @@ void Game3KeysTest::keyDuringAndAfterAWord() {
     QCOMPARE(s.kansen(), kansen);
 }
 
-void Game3KeysTest::keyTypedDuringTheSoundWaitsForIt_data() {
+void Game3KeysTest::keyTypedDuringTheSoundIsDropped_data() {
     QTest::addColumn<bool>("lastLetterTyped");
     QTest::newRow("word ended by a click") << false;
     QTest::newRow("word ended by a key") << true;
 }
 
-// The child presses N while the cheer still plays: the next word comes once the cheer has
-// ended, exactly once, and the N does not also count as a guess in it.
-void Game3KeysTest::keyTypedDuringTheSoundWaitsForIt() {
+// The child presses N while the cheer still plays: the N is dropped whole, so no next word
+// comes and nothing is guessed in it; an N after the cheer starts the next word as always.
+void Game3KeysTest::keyTypedDuringTheSoundIsDropped() {
     QFETCH(bool, lastLetterTyped);
     Game3Fixture f;
     auto& s = f.start({drawFor("KAT"), 0, drawFor("ZON")});
@@ -113,8 +113,10 @@ void Game3KeysTest::keyTypedDuringTheSoundWaitsForIt() {
     else
         f.click('T');
     QCOMPARE(f.events, (QStringList{"play YAHOO-geluid", "woord tijdens het geluid: KAT"}));
+    QCOMPARE(s.woord(), QString("KAT"));
+    QCOMPARE(f.fx.random.seeds, 1);
+    f.type("n");
     QCOMPARE(s.woord(), QString("ZON"));
-    QCOMPARE(f.fx.random.seeds, 2);
     QCOMPARE(s.kansen(), 7);
     QCOMPARE(f.boxes(), QString("___|||||||||"));
     QCOMPARE(f.keysShown(), 26);
