@@ -247,7 +247,7 @@ void Screen::closeEvent(QCloseEvent* e) {
 }
 
 bool Screen::eventFilter(QObject* watched, QEvent* e) {
-    if (isInput(e->type()) && watched->isWidgetType() &&
+    if (isPlayerInput(e->type()) && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this && !takesInput())
         return true;  // the screen has made way for another: a late click opens nothing
     if (e->type() == QEvent::Resize && watched == stage_) relayout();

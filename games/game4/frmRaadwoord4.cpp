@@ -222,7 +222,8 @@ void frmRaadwoord4::Controleren(int keyAscii) {
 
     lblWoord->setCaption(ronde_.masker());
     if (uitkomst == Uitkomst::Gewonnen) {
-        lblWoord->setCaption(QString());
+        // The finished word stays through the applause; the celebration's first tick turns it
+        // into "proficiat !".
         lblAantalGewonnen->setCaption(QString::number(lblAantalGewonnen->caption().toInt() + 1));
         SpeelGeluid(GeluidApplaus);
         tmrGewonnen->setEnabled(true);

@@ -155,11 +155,14 @@ void frmRaadwoord4::maakRechterKant() {
     lblAntwoord->setCentered(true);
     // A size smaller than the lines above, so it stands clear of the skull and the box's edge.
     lblNieuw =
-        ui::maakLabel(c, QStringLiteral("kies in het Menu voor 'Nieuw woord' of 'Sluiten'"),
+        ui::maakLabel(c, QStringLiteral("kies in het Menu voor 'Nieuw woord' of 'Afsluiten'"),
                       {4620, 7680, 7155, 435}, {QStringLiteral("Arial"), 14.25, true}, kGeel);
     lblNieuw->setCentered(true);
     imgSchedel = maakBeeld(c, opgeslagen(QStringLiteral("imgSchedel")), {4080, 7560, 480, 480});
-    imgSchedel->setToolTip(QStringLiteral(" Click here to open the Menu "));
+    // The skull says what it does, and does it.
+    imgSchedel->setToolTip(QStringLiteral(" Klik hier om het Menu te openen "));
+    imgSchedel->setCursor(Qt::PointingHandCursor);
+    connect(imgSchedel, &ui::Image::clicked, this, [this] { openMenu(); });
 
     // The lost-round pictures are only copied from; they lie below the canvas.
     for (int n = 2; n <= 6; ++n) {

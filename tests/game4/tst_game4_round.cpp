@@ -38,7 +38,7 @@ private slots:
     void everyWinGetsTheFullCelebration();
     void wordShownAsDashesAndFoundLetters_data();
     void wordShownAsDashesAndFoundLetters();
-    void keyTypedDuringASoundWaitsItsTurn();
+    void keyTypedDuringASoundIsDropped();
     void keysTypedWhileTheEyesLoadWaitForTheWord();
 };
 
@@ -59,10 +59,19 @@ void Game4RoundTest::doubleLetterRevealedAtOnceAndWonAfterSixLetters() {
     QCOMPARE(s.lblAantalGewonnen->caption(), QString("0"));
 
     f.events.clear();
+    QString duringApplause;
+    f.fx.sound.onPlay = [&](const QByteArray& image) {
+        f.events << QStringLiteral("play ") + QString::fromLatin1(image);
+        if (image == kApplaus && s.lblWoord->isVisible()) duringApplause = s.lblWoord->caption();
+    };
     f.type('l');  // the sixth different letter
     QCOMPARE(f.events, QStringList({"play KLIK", "play APPLAUS"}));
     QVERIFY(!s.spelen());
-    QCOMPARE(s.lblWoord->caption(), QString());
+    // The child sees the whole word while the applause plays, and until the celebration begins.
+    QCOMPARE(duringApplause, QString("KASTEEL"));
+    QCOMPARE(s.lblWoord->caption(), QString("KASTEEL"));
+    f.wonTicks(1);
+    QCOMPARE(s.lblWoord->caption(), QString("proficiat !"));
     QCOMPARE(s.lblAantalGewonnen->caption(), QString("1"));
     QCOMPARE(s.lblAantalVerloren->caption(), QString("0"));
     QVERIFY(s.tmrGewonnen->isEnabled());
@@ -221,12 +230,13 @@ void Game4RoundTest::wordShownAsDashesAndFoundLetters_data() {
     QTest::addColumn<bool>("won");
     QTest::newRow("BANANEN with the A")
         << "bananen" << QByteArray("a") << " - A - A -  -  - " << false;
-    QTest::newRow("BANANEN whole") << "bananen" << QByteArray("nabe") << QString() << true;
+    // A won word stands whole until the celebration begins.
+    QTest::newRow("BANANEN whole") << "bananen" << QByteArray("nabe") << "BANANEN" << true;
     QTest::newRow("hyphen shown at once")
         << "t-shirt" << QByteArray("") << " - - -  -  -  -  - " << false;
-    QTest::newRow("hyphen needs no key") << "t-shirt" << QByteArray("tshir") << QString() << true;
+    QTest::newRow("hyphen needs no key") << "t-shirt" << QByteArray("tshir") << "T-SHIRT" << true;
     QTest::newRow("blanks trimmed, accent shown")
-        << "  café " << QByteArray("caf") << QString() << true;
+        << "  café " << QByteArray("caf") << "CAFÉ" << true;
 }
 
 void Game4RoundTest::wordShownAsDashesAndFoundLetters() {
@@ -242,9 +252,9 @@ void Game4RoundTest::wordShownAsDashesAndFoundLetters() {
     QCOMPARE(s.kansen(), 6);
 }
 
-// The player types faster than the click sound lasts: the next key arrives while a sound
-// plays, and is handled when the first key is done, in order.
-void Game4RoundTest::keyTypedDuringASoundWaitsItsTurn() {
+// The player types faster than the click sound lasts: a key that arrives while a sound plays
+// is dropped whole, in the round it was typed in and in any after it.
+void Game4RoundTest::keyTypedDuringASoundIsDropped() {
     Game4Fixture f;
     auto& s = f.start();
     f.typeAll("kast");
@@ -260,10 +270,9 @@ void Game4RoundTest::keyTypedDuringASoundWaitsItsTurn() {
     };
     f.events.clear();
     f.type('l');
-    QCOMPARE(f.events, QStringList({"play KLIK", "typed z", "play APPLAUS", "typed x", "play KLIK",
-                                    "play KLIK"}));
-    // The round was won before "z" came: it only clicked.
+    QCOMPARE(f.events, QStringList({"play KLIK", "typed z", "play APPLAUS", "typed x"}));
     QCOMPARE(s.kansen(), 6);
+    QVERIFY(s.cmdLetter['Z' - 'A']->isVisible() && s.cmdLetter['X' - 'A']->isVisible());
     QCOMPARE(s.lblAantalGewonnen->caption(), QString("1"));
 }
 

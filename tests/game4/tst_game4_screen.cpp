@@ -40,6 +40,7 @@ private slots:
     void missingOrEmptyListToldOnce();
     void buttonUnderThePointerLightsUp();
     void musicAndAfsluiten();
+    void endOfRoundNamesTheMenuItemsAndTheSkullOpensTheMenu();
 };
 
 void Game4ScreenTest::openingUntilStarten() {
@@ -174,8 +175,9 @@ void Game4ScreenTest::eyesJumpBetweenNinePlaces() {
 void Game4ScreenTest::missingEyesToldOnceAndStillJumping() {
     Game4Fixture f(wordList({"kasteel"}), false);
     auto& s = f.start();
-    const QString notFound = "File " + s.txtAnimGif() + " not found";
-    QCOMPARE(f.events, QStringList{"box " + notFound});
+    QCOMPARE(f.events.size(), 1);
+    QVERIFY(f.events[0].startsWith("box Het bestand 'ogen.gif' ontbreekt.\r\n"));
+    QVERIFY(f.events[0].contains(QDir::toNativeSeparators(s.txtAnimGif())));
     QVERIFY(!s.tmrAnimGif->isEnabled());
     QCOMPARE(s.imgAnimGif.count(), 1);
     QVERIFY(!s.imgAnimGif[0]->picture().isNull());  // the eyes stored with the screen
@@ -334,3 +336,24 @@ void Game4ScreenTest::musicAndAfsluiten() {
 
 QTEST_MAIN(Game4ScreenTest)
 #include "tst_game4_screen.moc"
+
+// The end text names the items the menu really has, and the skull does what its tip says.
+void Game4ScreenTest::endOfRoundNamesTheMenuItemsAndTheSkullOpensTheMenu() {
+    Game4Fixture f;
+    auto& s = f.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    f.typeAll("kastel");
+    f.wonTicks(1);
+    QVERIFY(s.imgSchedel->isVisible() && s.lblNieuw->isVisible());
+    QCOMPARE(s.lblNieuw->caption(), QString("kies in het Menu voor 'Nieuw woord' of 'Afsluiten'"));
+    QMenu* menu = s.menuBar()->actions().first()->menu();
+    QStringList items;
+    for (QAction* a : menu->actions()) items << a->text();
+    QVERIFY(items.contains("Nieuw woord") && items.contains("Afsluiten"));
+    QCOMPARE(s.imgSchedel->toolTip(), QString(" Klik hier om het Menu te openen "));
+
+    QVERIFY(!menu->isVisible());
+    QTest::mouseClick(s.imgSchedel, Qt::LeftButton);
+    QTRY_VERIFY(menu->isVisible());
+    menu->close();
+}
