@@ -96,11 +96,11 @@ const HelpText& helpText(int n) {
         {zinnen({
              "1. In het Menu klik je op 'Nieuw woord' en kiest dan het aantal letters (van 6 tot "
              "12) van het woord dat je wil zoeken.",
-             "2. Het aantal letters van dit spreekwoord wordt aangeduid door puntjes. Het woord "
-             "wordt willekeurig gekozen uit een lijst.",
+             "2. Het aantal letters van dit woord wordt aangeduid door het aantal streepjes. Het "
+             "woord wordt willekeurig gekozen uit een lijst.",
              "3. Je klikt op de letters. De gebruikte letters verdwijnen. Als deze letters in het "
-             "woord zitten, worden de puntjes vervangen door deze letters. Je kan de letters ook "
-             "typen op je toetsenbord.",
+             "woord zitten, worden de streepjes vervangen door deze letters. Je kan de letters "
+             "ook typen op je toetsenbord.",
              "4. Voor elk juist woord krijg je punten. Hoe het behalen van die punten in elkaar "
              "zit, vind je in het Menu bij 'Puntenverdeling'.",
              "5. Het aantal overblijvende beurten (kansen), je huidige score (in punten en "
@@ -126,8 +126,8 @@ const HelpText& helpText(int n) {
              "6. Het aantal overblijvende beurten (kansen), je huidige score (in punten en "
              "woorden) en het gezochte woord (indien gevonden of bij 0 kansen over) worden apart "
              "getoond.",
-             "7. Door 'Opnieuw beginnen' in het Menu aan te klikken keer je terug naar het "
-             "hoofdmenu.",
+             "7. Met 'Opnieuw beginnen' in het Menu kan je een hoge score bewaren en begin je "
+             "opnieuw.",
          }),
          false, 7320},
     }};

@@ -19,6 +19,8 @@ private slots:
     void helpScreens_data();
     void helpScreens();
     void helpTextsKeepTheirOwnCharacters();
+    void helpTextsSayWhatTheGameDoes_data();
+    void helpTextsSayWhatTheGameDoes();
     void agreementIsReadOnlyAndScrollsToItsEnd();
     void farewellEndsTheProgramWhateverThePlayerDoes();
 };
@@ -107,6 +109,36 @@ void ScreensTest::helpTextsKeepTheirOwnCharacters() {
     QVERIFY(app::helpText(1).zinnen[4].startsWith(QStringLiteral("4. De juiste")));
     QVERIFY(app::helpText(4).zinnen[5].endsWith(QStringLiteral("nieuw woord. ")));
     QVERIFY(app::helpText(7).zinnen[1].endsWith(QStringLiteral("streepjes. ")));
+}
+
+void ScreensTest::helpTextsSayWhatTheGameDoes_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<QString>("never");
+    // Game 6 plays a word, shown with dashes.
+    QTest::newRow("6: word with dashes") << 6 << 2 << "van dit woord"
+                                         << "spreekwoord";
+    QTest::newRow("6: dashes replaced") << 6 << 2 << "streepjes"
+                                        << "puntjes";
+    QTest::newRow("6: letters replace dashes") << 6 << 3 << "streepjes"
+                                               << "puntjes";
+    // "Opnieuw beginnen" offers the scores and starts again; the main menu is not shown.
+    QTest::newRow("7: start again") << 7 << 7 << "begin je opnieuw"
+                                    << "hoofdmenu";
+}
+
+void ScreensTest::helpTextsSayWhatTheGameDoes() {
+    QFETCH(int, n);
+    QFETCH(int, item);
+    QFETCH(QString, says);
+    QFETCH(QString, never);
+    ShellFixture f;
+    auto* help = new app::frmHelp(f.shell, n);
+    const QString shown = help->zinnen.at(item - 1)->caption();
+    QVERIFY2(shown.startsWith(QString::number(item) + ". "), qPrintable(shown));
+    QVERIFY2(shown.contains(says), qPrintable(shown));
+    QVERIFY2(!shown.contains(never), qPrintable(shown));
 }
 
 void ScreensTest::agreementIsReadOnlyAndScrollsToItsEnd() {
