@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "media/AnimFrames.h"
+#include "media/BestandTekst.h"
 #include "ui/Dialogs.h"
 #include "ui/Screen.h"
 #include "ui/Timer.h"
@@ -20,12 +21,37 @@ namespace {
 // Set on an element whose change to the next frame is a flash, so it is not shown too briefly.
 constexpr char kFlashProperty[] = "flitsGrens";
 
-void report(ui::Dialogs& dialogs, const QString& text) {
-    dialogs.msgBox(text, ui::MsgButtons::Ok, ui::MsgIcon::Critical);
-}
+// What is wrong with an animation that could not be loaded, told in the words of every other
+// file problem. The screen goes on without it, or with the frames it had.
+enum class Fout { Ontbreekt, Onleesbaar, GeenGif, Beschadigd, TeGroot };
 
-bool failed(ui::Dialogs& dialogs, int errorNumber) {
-    report(dialogs, QStringLiteral("Error No. %1 when reading file").arg(errorNumber));
+bool failed(ui::Dialogs& dialogs, const QString& Bestand, Fout fout) {
+    const QString naam = bestandNaam(Bestand);
+    QString wat;
+    switch (fout) {
+        case Fout::Ontbreekt:
+            wat = QStringLiteral("Het bestand %1 ontbreekt.").arg(naam);
+            break;
+        case Fout::Onleesbaar:
+            wat = QStringLiteral("Het bestand %1 kan niet gelezen worden.").arg(naam);
+            break;
+        case Fout::GeenGif:
+            wat = QStringLiteral("Het bestand %1 is geen bewegende prent (GIF).").arg(naam);
+            break;
+        case Fout::Beschadigd:
+            wat = QStringLiteral(
+                      "Het bestand %1 is beschadigd: niet elk beeld ervan kan gelezen "
+                      "worden.")
+                      .arg(naam);
+            break;
+        case Fout::TeGroot:
+            wat = QStringLiteral("Het bestand %1 is te groot: zo groot is geen bewegende prent.")
+                      .arg(naam);
+            break;
+    }
+    dialogs.msgBox(wat + kRegel + waarHetProgrammaZoekt(Bestand) + kRegel + kRegel +
+                       QStringLiteral("Het spel gaat verder zonder deze bewegende prent."),
+                   ui::MsgButtons::Ok, ui::MsgIcon::Exclamation);
     return false;
 }
 
@@ -55,36 +81,34 @@ ui::Image* addFrame(ui::ControlArray<ui::Image>& Beelden, int index, const GifFr
 bool LaadAnimGif(const QString& Bestand, ui::ControlArray<ui::Image>& Beelden,
                  ui::Dialogs& dialogs) {
     if (Bestand.isEmpty() || !QFileInfo(Bestand).isFile()) {
-        report(dialogs, QStringLiteral("File ") + Bestand + QStringLiteral(" not found"));
-        return false;
+        return failed(dialogs, Bestand, Fout::Ontbreekt);
     }
-    if (!Beelden[0]) return failed(dialogs, kErrorBadCall);
+    if (!Beelden[0]) return false;  // no screen to show it on
     removeFrames(Beelden);
 
     QFile file(Bestand);
-    if (!file.open(QIODevice::ReadOnly)) return failed(dialogs, kErrorFileAccess);
+    if (!file.open(QIODevice::ReadOnly)) return failed(dialogs, Bestand, Fout::Onleesbaar);
     // One byte more than allowed tells a file that is too large, without reading it all.
     const QByteArray bytes = file.read(kLargestAnimationFile + 1);
     const bool readWhole = file.error() == QFileDevice::NoError;
     file.close();
-    if (!readWhole) return failed(dialogs, kErrorFileAccess);
-    if (bytes.size() > kLargestAnimationFile) return failed(dialogs, kErrorOutOfMemory);
+    if (!readWhole) return failed(dialogs, Bestand, Fout::Onleesbaar);
+    if (bytes.size() > kLargestAnimationFile) return failed(dialogs, Bestand, Fout::TeGroot);
 
     const GifSplit split = splitGif(bytes);
     if (split.status == GifSplit::Status::NotGif) {
-        report(dialogs, QStringLiteral("This file is not a *.gif file"));
-        return false;
+        return failed(dialogs, Bestand, Fout::GeenGif);
     }
     if (split.status == GifSplit::Status::TooManyFrames || !framesCanFit(split))
-        return failed(dialogs, kErrorOutOfMemory);
+        return failed(dialogs, Bestand, Fout::TeGroot);
     qint64 bytesLeft = kFramesBudget;
     for (int k = 0; k < split.frames.size(); ++k) {
         const GifFrame& frame = split.frames[k];
         const DecodedFrame decoded = decodeFrame(split, k, bytesLeft);
         if (decoded.status == DecodedFrame::Status::Unreadable)
-            return failed(dialogs, kErrorInvalidPicture);
+            return failed(dialogs, Bestand, Fout::Beschadigd);
         if (decoded.status == DecodedFrame::Status::OverBudget)
-            return failed(dialogs, kErrorOutOfMemory);
+            return failed(dialogs, Bestand, Fout::TeGroot);
         bytesLeft -= decoded.picture.sizeInBytes();
         ui::Image* element = k == 0 ? Beelden[0] : addFrame(Beelden, k, frame);
         element->setTag(QString::number(frame.delayMs));
@@ -93,7 +117,8 @@ bool LaadAnimGif(const QString& Bestand, ui::ControlArray<ui::Image>& Beelden,
         // The screen may have been closed while events ran.
         if (!Beelden[0]) return false;
     }
-    if (split.status == GifSplit::Status::BrokenFrame) return failed(dialogs, kErrorBadCall);
+    if (split.status == GifSplit::Status::BrokenFrame)
+        return failed(dialogs, Bestand, Fout::Beschadigd);
     const int last = Beelden.ubound();
     for (int k = 0; k <= last; ++k) {
         ui::Image* shown = Beelden[k];

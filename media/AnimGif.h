@@ -46,18 +46,14 @@ namespace media {
 // The highest frame index of the last animation loaded anywhere in the program.
 extern int TotaalFrames;
 
-// Run-time error numbers the load reports as "Error No. <n> when reading file".
-inline constexpr int kErrorBadCall = 5;           // a frame too short to hold its delay or position
-inline constexpr int kErrorOutOfMemory = 7;       // a file, frame count or frames beyond bounds
-inline constexpr int kErrorFileAccess = 75;       // the file cannot be read
-inline constexpr int kErrorInvalidPicture = 481;  // a frame the picture reader refuses
-
 // Loads the frames of the GIF at Bestand into Beelden: frame k + 1 into element k, its delay in
 // ms as the element's tag, placed at element 0's position plus the frame's image position. The
 // elements 1 and up of an earlier load are removed first; new ones copy element 0's settings and
 // start hidden. Nothing is written to disk. Lets pending events run once per frame.
 // Shows its own message box and returns false when the file is missing, is no GIF, or cannot be
-// read; frames loaded before a failure stay, and TotaalFrames is set only after a full load.
+// read; the box names the file, where the program looks for it and what is wrong, as every
+// message about a file does (BestandTekst.h). Frames loaded before a failure stay, and
+// TotaalFrames is set only after a full load.
 // A file larger than kLargestAnimationFile, of more than kMostFrames frames, or whose frames
 // would not fit kFramesBudget is refused as a whole before any frame is decoded, where that can
 // be told from the file's header; otherwise at the frame that would overrun the budget.

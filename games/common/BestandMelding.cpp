@@ -3,20 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "media/BestandTekst.h"
 #include "media/TextFile.h"
 #include "ui/Dialogs.h"
 
 namespace games {
-namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
-
-QString waarZoeken(const QString& path) {
-    return QStringLiteral("Het programma zoekt het hier :") + kCrLf +
-           QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-}
-
-}  // namespace
 
 LijstFout leesFout(const QString& path, qint64 maxBytes) {
     const QFileInfo info(path);
@@ -33,7 +24,7 @@ GelezenBestand leesLijstBestand(const QString& path) {
 }
 
 QString lijstMeldingTekst(LijstFout fout, const QString& path, int gelezen, int nodig) {
-    const QString naam = QLatin1Char('\'') + QFileInfo(path).fileName() + QLatin1Char('\'');
+    const QString naam = media::bestandNaam(path);
     QString wat;
     switch (fout) {
         case LijstFout::Ontbreekt:
@@ -60,7 +51,8 @@ QString lijstMeldingTekst(LijstFout fout, const QString& path, int gelezen, int 
             wat = QStringLiteral("Het bestand %1 kan niet gelezen worden.").arg(naam);
             break;
     }
-    return wat + kCrLf + waarZoeken(path) + kCrLf + kCrLf +
+    return wat + media::kRegel + media::waarHetProgrammaZoekt(path) + media::kRegel +
+           media::kRegel +
            QStringLiteral("Zolang het niet in orde is, kan er geen nieuwe ronde beginnen.");
 }
 
@@ -90,7 +82,7 @@ QString prentMeldingTekst(const QStringList& paths) {
     for (const QString& path : paths)
         regels << QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     regels << QString() << QStringLiteral("Het spel gaat verder zonder.");
-    return regels.join(kCrLf);
+    return regels.join(media::kRegel);
 }
 
 }  // namespace games

@@ -150,43 +150,45 @@ private slots:
     void failures_data() {
         QTest::addColumn<QString>("name");  // empty: no path at all
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("box");  // "<path>" stands for the path tried
+        QTest::addColumn<QString>("box");  // what is wrong, after "Het bestand '<name>' "
         QTest::addColumn<QStringList>("tags");
         const QByteArray drie = gif({25, 30, 35});
         QTest::newRow("empty path")
-            << QString() << QByteArray() << "File  not found" << QStringList{"250", "300", "350"};
-        QTest::newRow("no such file") << "nee.gif" << QByteArray() << "File <path> not found"
-                                      << QStringList{"250", "300", "350"};
-        QTest::newRow("a folder") << "map.gif/" << QByteArray() << "File <path> not found"
+            << QString() << QByteArray() << "ontbreekt." << QStringList{"250", "300", "350"};
+        QTest::newRow("no such file")
+            << "nee.gif" << QByteArray() << "ontbreekt." << QStringList{"250", "300", "350"};
+        QTest::newRow("a folder") << "map.gif/" << QByteArray() << "ontbreekt."
                                   << QStringList{"250", "300", "350"};
         QTest::newRow("not a GIF") << "tekst.gif" << QByteArray("Dit is geen plaatje.\r\n")
-                                   << "This file is not a *.gif file" << QStringList{"250"};
-        QTest::newRow("no control blocks") << "kaal.gif" << tinygif::build({{.control = false}})
-                                           << "This file is not a *.gif file" << QStringList{"250"};
+                                   << "is geen bewegende prent (GIF)." << QStringList{"250"};
+        QTest::newRow("no control blocks")
+            << "kaal.gif" << tinygif::build({{.control = false}})
+            << "is geen bewegende prent (GIF)." << QStringList{"250"};
         QTest::newRow("cut off in the third control block")
             << "kapot.gif" << gif({10, 20, 30}).left(gif({10, 20, 30}).lastIndexOf("\x21\xF9") + 3)
-            << "Error No. 5 when reading file" << QStringList{"100", "200"};
+            << "is beschadigd: niet elk beeld ervan kan gelezen worden."
+            << QStringList{"100", "200"};
         QTest::newRow("second frame unreadable")
             << "vreemd.gif" << withoutSecondImage(gif({10, 20}))
-            << "Error No. 481 when reading file" << QStringList{"100"};
+            << "is beschadigd: niet elk beeld ervan kan gelezen worden." << QStringList{"100"};
         // Files beyond the player's bounds are refused before any frame is decoded.
         QTest::newRow("more frames than any animation needs")
             << "veel.gif" << tinygif::build(pixels(media::kMostFrames + 1), 1, 1)
-            << "Error No. 7 when reading file" << QStringList{"250"};
+            << "is te groot: zo groot is geen bewegende prent." << QStringList{"250"};
         QTest::newRow("ten thousand frames")
             << "tienduizend.gif" << tinygif::build(pixels(10000), 1, 1)
-            << "Error No. 7 when reading file" << QStringList{"250"};
+            << "is te groot: zo groot is geen bewegende prent." << QStringList{"250"};
         QTest::newRow("one frame's canvas larger than the budget")
             << "groot.gif" << tinygif::build(pixels(1), 65535, 65535)
-            << "Error No. 7 when reading file" << QStringList{"250"};
+            << "is te groot: zo groot is geen bewegende prent." << QStringList{"250"};
         // 2000 x 2000 fits once at four bytes a pixel, but nine frames of it do not at one.
         QTest::newRow("frames together larger than the budget")
             << "breed.gif" << tinygif::build(pixels(9), 2000, 2000)
-            << "Error No. 7 when reading file" << QStringList{"250"};
+            << "is te groot: zo groot is geen bewegende prent." << QStringList{"250"};
         QTest::newRow("file larger than any animation")
             << "zwaar.gif"
             << tinygif::build(pixels(1)).leftJustified(media::kLargestAnimationFile + 1, '\0')
-            << "Error No. 7 when reading file" << QStringList{"250"};
+            << "is te groot: zo groot is geen bewegende prent." << QStringList{"250"};
     }
     void failures() {
         QFETCH(QString, name);
@@ -205,9 +207,15 @@ private slots:
         QVERIFY(!screen->laad(path, fx->dialogs));
         QCOMPARE(fx->dialogs.boxes.size(), 1);
         const ui::MessageBox& shownBox = fx->dialogs.boxes.first();
-        QCOMPARE(shownBox.text, QString(box).replace("<path>", path));
+        // In the words of every file problem: the name, where the program looks, what is wrong.
+        const QStringList lines = shownBox.text.split("\r\n");
+        QCOMPARE(lines.value(0), "Het bestand '" + QFileInfo(path).fileName() + "' " + box);
+        QCOMPARE(lines.value(1), QStringLiteral("Het programma zoekt het hier :"));
+        QCOMPARE(lines.value(2), QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+        QCOMPARE(lines.mid(3),
+                 (QStringList{"", "Het spel gaat verder zonder deze bewegende prent."}));
         QCOMPARE(shownBox.title, QStringLiteral("Raadwoord"));
-        QCOMPARE(shownBox.icon, ui::MsgIcon::Critical);
+        QCOMPARE(shownBox.icon, ui::MsgIcon::Exclamation);
         QCOMPARE(shownBox.buttons, ui::MsgButtons::Ok);
         QCOMPARE(screen->tags(), tags);
         QCOMPARE(media::TotaalFrames, 7);
