@@ -164,6 +164,8 @@ bool frmRaadwoord7Niveau::KiesWoord() {
     const QString pad = lijsten_.pad(niveau_.woordenlijst);
     const auto getrokken = games::drawLineFromFile(pad, services_.random);
     if (!getrokken || getrokken->word.isEmpty()) {
+        if (bezoek_->lijsten.contains(pad)) return false;
+        bezoek_->lijsten.insert(pad);
         games::meldLijst(
             services_.dialogs,
             getrokken ? games::LijstFout::Leeg : games::leesFout(pad, media::kLargestTextFile),
@@ -276,6 +278,9 @@ void frmRaadwoord7Niveau::tmrTijd_Timer() {
     txtTijd->setText(klok_.tekst());
     if (!voorbij) return;
     lblTijd->show();
+    // "je tijd is voorbij !" ends the round whatever chances were left: no line beside it may
+    // still offer them.
+    for (ui::Label* kansen : {lblKansen, lblKansen2, lblKansen3}) kansen->hide();
     tmrTijd->setEnabled(false);
     imgMan.back()->show();
     verhoog(lblAantalVerloren);

@@ -263,10 +263,8 @@ void Game7RoundTest::clockLosesTheWordAtOneMinute() {
     QCOMPARE(f.fx.sound.played, QList<QByteArray>{kLach});
     QCOMPARE(visibleNames(s.imgMan), QStringList({"imgMan1a", "imgMan1d"}));
     QCOMPARE(visibleNames(s.imgStrop), QStringList());
-    // The chance labels keep their texts.
-    QCOMPARE(s.lblKansen2->caption() + " " + s.lblKansen->caption() + " " + s.lblKansen3->caption(),
-             QString("Je hebt nog 3 kansen over !"));
-    QVERIFY(s.lblKansen->isVisible());
+    // Beside "je tijd is voorbij !" no line still offers the chances that were left.
+    QVERIFY(!s.lblKansen->isVisible() && !s.lblKansen2->isVisible() && !s.lblKansen3->isVisible());
     QCOMPARE(s.lblAantalVerloren->caption(), QString("1"));
     QVERIFY(!s.ronde().bezig());
     QVERIFY(allBlackAndDisabled(s));
@@ -368,6 +366,11 @@ void Game7RoundTest::missingOrEmptyListStartsNoRound() {
     QVERIFY(!s.tmrTijd->isEnabled());
     Game7Fixture::type(s, "abc");
     QCOMPARE(s.lblAantalVerloren->caption(), QString("0"));
+    // Told once in a visit, not at every "Starten".
+    s.cmdStarten_Click();
+    s.cmdStarten_Click();
+    QCOMPARE(f.fx.dialogs.boxes.size(), 1);
+    QVERIFY(!s.ronde().bezig());
     // Mended, the list plays.
     f.fx.paths.writeProgramFile("Data/G7woord2.dat", "\r\n  krokodil  \r\n");
     s.cmdStarten_Click();
