@@ -134,13 +134,26 @@ bool beatsAnyRow(const QList<ScoreRecord>& rows, double score, const ScoreLayout
 
 QList<ScoreRecord> insertByScore(QList<ScoreRecord> rows, const ScoreRecord& candidate,
                                  const ScoreLayout& layout) {
+    return placeByScore(std::move(rows), candidate, layout).rows;
+}
+
+PlacedScore placeByScore(QList<ScoreRecord> rows, const ScoreRecord& candidate,
+                         const ScoreLayout& layout) {
     rows = topRows(std::move(rows), layout);
     rows.append(candidate);
+    // The candidate is followed through the exchanges, so an equal row is never taken for it.
+    qsizetype placed = rows.size() - 1;
     for (qsizetype k = 0; k < rows.size(); ++k)
         for (qsizetype l = 0; l < rows.size(); ++l)
-            if (rows[k].score(layout) > rows[l].score(layout)) std::swap(rows[k], rows[l]);
+            if (rows[k].score(layout) > rows[l].score(layout)) {
+                std::swap(rows[k], rows[l]);
+                if (placed == k)
+                    placed = l;
+                else if (placed == l)
+                    placed = k;
+            }
     rows.removeLast();
-    return rows;
+    return {rows, placed < rows.size() ? int(placed) : -1};
 }
 
 QString storableName(const QString& name) {

@@ -75,6 +75,14 @@ bool beatsAnyRow(const QList<ScoreRecord>& rows, double score, const ScoreLayout
 QList<ScoreRecord> insertByScore(QList<ScoreRecord> rows, const ScoreRecord& candidate,
                                  const ScoreLayout& layout);
 
+// The same, with the row the candidate ended in: 0 for the best, -1 when it was dropped.
+struct PlacedScore {
+    QList<ScoreRecord> rows;
+    int row = -1;
+};
+PlacedScore placeByScore(QList<ScoreRecord> rows, const ScoreRecord& candidate,
+                         const ScoreLayout& layout);
+
 // A name as it can be stored so that it reads back whole and the file keeps its shape: one line,
 // no blanks at either end, no double quotes (they become single quotes), only characters of
 // the file's code page (accents dropped where a letter has no place in it), at most

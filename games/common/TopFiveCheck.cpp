@@ -18,7 +18,9 @@ ScoreFile loadScoreFileAndTell(ui::Dialogs& dialogs, BewaarMelding& melding, con
 
 TopFiveOutcome checkTopFive(ui::Dialogs& dialogs, BewaarMelding& melding, const QString& title,
                             const QString& path, const ScoreLayout& layout,
-                            const ScoreRecord& candidate, const QString& scoreCaption) {
+                            const ScoreRecord& candidate, const QString& scoreCaption,
+                            int* placedRow) {
+    if (placedRow) *placedRow = -1;
     // The file is read and closed before any box opens.
     const ScoreFile file = loadScoreFileAndTell(dialogs, melding, title, path, layout);
     // Five empty rows would let any score in, and the save would wipe the records.
@@ -42,8 +44,11 @@ TopFiveOutcome checkTopFive(ui::Dialogs& dialogs, BewaarMelding& melding, const 
         QStringLiteral("  PRIMA.  JE HAALDE EEN HOGE SCORE."));
     if (answer != ui::vbYes) return TopFiveOutcome::Declined;
 
-    if (saveScoreRecords(path, insertByScore(rows, candidate, layout), layout))
+    const PlacedScore placed = placeByScore(rows, candidate, layout);
+    if (saveScoreRecords(path, placed.rows, layout)) {
+        if (placedRow) *placedRow = placed.row;
         return TopFiveOutcome::Added;
+    }
     // A table that was not written must not look as if it was.
     melding.meld(dialogs, path, title);
     return TopFiveOutcome::NotSaved;

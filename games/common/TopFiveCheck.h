@@ -29,8 +29,10 @@ enum class TopFiveOutcome {
 // box that the score (as the screen shows it, `scoreCaption`) was not high enough. A failed save
 // and an unreadable file are told through `melding`, once per visit, under `title`; a damaged
 // table is kept aside, told, and the score checked against a new, empty table.
+// `placedRow`, when given, receives the row the score was written into (0 for the best), or -1.
 TopFiveOutcome checkTopFive(ui::Dialogs& dialogs, BewaarMelding& melding, const QString& title,
                             const QString& path, const ScoreLayout& layout,
-                            const ScoreRecord& candidate, const QString& scoreCaption);
+                            const ScoreRecord& candidate, const QString& scoreCaption,
+                            int* placedRow = nullptr);
 
 }  // namespace games

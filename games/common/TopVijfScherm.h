@@ -12,6 +12,7 @@
 #include "ui/Image.h"
 #include "ui/Line.h"
 #include "ui/Screen.h"
+#include "ui/Shape.h"
 #include "ui/Twips.h"
 
 namespace games {
@@ -57,10 +58,14 @@ public:
 
     // Fills the rows from the top: the name, then the numbers in column order.
     void vulRijen(const QList<QStringList>& rijen);
+    // Marks the row a score was just written into (0 for the best), so the player finds their
+    // own name at once; -1 marks none.
+    void markeerRij(int rij);
 
     virtual void cmdSluiten_Click() = 0;
 
     ui::Image* imgHelp = nullptr;
+    ui::Shape* nieuweRij = nullptr;  // the band behind a new score's row; hidden until marked
     std::vector<ui::Label*> koppen;
     std::array<ui::Label*, kTopRows> rangen{};
     std::array<ui::Label*, kTopRows> namen{};
@@ -68,6 +73,11 @@ public:
     std::vector<ui::Line*> lijnen;
     ui::Label* proficiat = nullptr;
     ui::CommandButton* cmdSluiten = nullptr;
+
+private:
+    int rijLinks_ = 0;
+    int rijRechts_ = 0;
+    int eersteRij_ = 0;
 };
 
 }  // namespace games

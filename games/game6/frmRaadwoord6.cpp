@@ -303,16 +303,18 @@ void frmRaadwoord6::WoordGevonden() {
 void frmRaadwoord6::ControleerTopVijf() {
     const games::ScoreRecord reeks{
         lblNaam, {double(getal(lblWoorden)), double(lblLetters.toInt()), double(getal(lblScore))}};
-    const auto uitkomst = games::checkTopFive(services_.dialogs, bewaarMelding_, kTitel,
-                                              media::scorePath(services_.paths, kScorebestand),
-                                              kScoreIndeling, reeks, lblScore->caption());
+    int nieuweRij = -1;
+    const auto uitkomst = games::checkTopFive(
+        services_.dialogs, bewaarMelding_, kTitel, media::scorePath(services_.paths, kScorebestand),
+        kScoreIndeling, reeks, lblScore->caption(), &nieuweRij);
     if (uitkomst != games::TopFiveOutcome::TooLow && uitkomst != games::TopFiveOutcome::Unreadable)
-        ToonScorebord();
+        ToonScorebord(nieuweRij);
     ToonNieuwWoord(true);
 }
 
-void frmRaadwoord6::ToonScorebord() {
+void frmRaadwoord6::ToonScorebord(int nieuweRij) {
     scorebord_ = new frmScore1(services_, this, &bewaarMelding_);
+    scorebord_->markeerRij(nieuweRij);
     scorebord_->showScreen();
     hideScreen();
 }

@@ -121,7 +121,8 @@ private:
     void VerbergScore();
     void ControleerTopVijf();
     void StartGeesten();
-    void ToonScorebord();
+    // With the row a score was just written into marked, or none (-1).
+    void ToonScorebord(int nieuweRij = -1);
     void LaadPrent(ui::Image* image, const QString& naam);
     void ToonNieuwWoord(bool zichtbaar);
     void ZetNieuwWoordAan(bool aan);

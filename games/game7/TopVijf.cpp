@@ -26,12 +26,14 @@ QList<QStringList> tabelRijen(const games::Services& services, games::BewaarMeld
     return rijen;
 }
 
-void controleerTopVijf(const games::Services& services, games::BewaarMelding& melding,
-                       const QString& punten, const QString& naam, int niveau) {
+int controleerTopVijf(const games::Services& services, games::BewaarMelding& melding,
+                      const QString& punten, const QString& naam, int niveau) {
     const games::ScoreRecord kandidaat{naam, {media::numericValue(punten), double(niveau)}};
+    int rij = -1;
     games::checkTopFive(services.dialogs, melding, kTitel,
                         media::scorePath(services.paths, kScoreBestand), kIndeling, kandidaat,
-                        punten);
+                        punten, &rij);
+    return rij;
 }
 
 }  // namespace game7

@@ -20,8 +20,9 @@ inline const QString kTitel = QStringLiteral("RAADWOORD 7");
 QList<QStringList> tabelRijen(const games::Services& services, games::BewaarMelding& melding);
 
 // Compares the points with the table and, when they beat a stored score and the player agrees,
-// enters them with the name and the level.
-void controleerTopVijf(const games::Services& services, games::BewaarMelding& melding,
-                       const QString& punten, const QString& naam, int niveau);
+// enters them with the name and the level. Returns the row they were written into (0 for the
+// best), or -1.
+int controleerTopVijf(const games::Services& services, games::BewaarMelding& melding,
+                      const QString& punten, const QString& naam, int niveau);
 
 }  // namespace game7

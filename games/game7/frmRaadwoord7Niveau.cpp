@@ -321,7 +321,12 @@ void frmRaadwoord7Niveau::mnuMuziek_Click() {
 }
 
 void frmRaadwoord7Niveau::mnuScores_Click() {
+    ToonTabel(-1);
+}
+
+void frmRaadwoord7Niveau::ToonTabel(int nieuweRij) {
     auto* tabel = new frmScore2(services_, bezoek_);
+    tabel->markeerRij(nieuweRij);
     tabel->txtSluiten = txtSluiten == 1 ? niveau_.nummer : 0;
     tabel->showScreen();
     hideScreen();
@@ -342,12 +347,12 @@ void frmRaadwoord7Niveau::Verlaten(int sluitCode, bool naarMenu) {
     Timer1->setEnabled(false);
     ronde_.stop();
     txtSluiten = sluitCode;
-    TopVijf();
+    const int nieuweRij = TopVijf();
     const int antwoord = services_.dialogs.msgBox(QStringLiteral("Wil je het scorebord zien ?"),
                                                   ui::MsgButtons::YesNo, ui::MsgIcon::None,
                                                   QStringLiteral("  JE RESULTAAT ZIEN ?"));
     if (antwoord == ui::vbYes) {
-        mnuScores_Click();
+        ToonTabel(nieuweRij);
     } else if (naarMenu) {
         // Game 7 ends here: no other level screen may tick on behind the main menu.
         sluitNiveaus(*bezoek_, this);
@@ -358,9 +363,9 @@ void frmRaadwoord7Niveau::Verlaten(int sluitCode, bool naarMenu) {
     unload();
 }
 
-void frmRaadwoord7Niveau::TopVijf() {
-    controleerTopVijf(services_, bezoek_->bewaar, lblPunten->caption(), lblNaam->caption(),
-                      niveau_.nummer);
+int frmRaadwoord7Niveau::TopVijf() {
+    return controleerTopVijf(services_, bezoek_->bewaar, lblPunten->caption(), lblNaam->caption(),
+                             niveau_.nummer);
 }
 
 void frmRaadwoord7Niveau::SluitAf() {

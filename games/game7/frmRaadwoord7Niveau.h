@@ -136,7 +136,10 @@ private:
     void Verloren();
     void EindeRonde();
     void BerekenPunten();
-    void TopVijf();
+    // Returns the row the points were written into, or -1.
+    int TopVijf();
+    // Opens the table, with the row of a score just written marked (-1: none).
+    void ToonTabel(int nieuweRij);
     void Verlaten(int sluitCode, bool naarMenu);
 
     QList<QWidget*> rondeLabels() const;

@@ -121,6 +121,7 @@ void Game6ScoresTest::offerDeclinedStillShowsTable() {
     QCOMPARE(sco.readAll(), voor);
     QVERIFY(s.scorebord());
     QCOMPARE(row(*s.scorebord(), 0), (QStringList{"Raadwoord", "1", "6", "10"}));
+    QVERIFY(s.scorebord()->nieuweRij->isHidden());  // nothing new to find
     QVERIFY(f.nieuwWoordZichtbaar());
 }
 

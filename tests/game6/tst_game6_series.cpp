@@ -196,6 +196,10 @@ void Game6SeriesTest::lostAfterTwoFoundEndsSeriesAndChecks() {
     // The table is shown, the game waits hidden with its timers running.
     QVERIFY(s.scorebord());
     QVERIFY(s.scorebord()->isVisible());
+    // Nina finds her new row at once: it is marked, at the top.
+    QVERIFY(s.scorebord()->nieuweRij->isVisible());
+    QVERIFY(
+        ui::twips(s.scorebord()->nieuweRij).contains(ui::twips(s.scorebord()->namen[0]).center()));
     QVERIFY(!s.isVisible());
     QVERIFY(s.tmrFlash->isRunning());
     QVERIFY(f.nieuwWoordZichtbaar());

@@ -189,6 +189,10 @@ void Game7ScoresTest::opnieuwThenTableThenAFreshLevel() {
     // The table shows the file as it now stands, the new row ranked among the others.
     QCOMPARE(tableShown(*tabel),
              QStringList({"A|50|1", "B|40|1", "C|30|1", "D|20|1", "ikke|20|1"}));
+    // The child's own new row is marked, and only that one.
+    QVERIFY(!tabel->nieuweRij->isHidden());
+    for (int i = 0; i < games::kTopRows; ++i)
+        QCOMPARE(ui::twips(tabel->nieuweRij).contains(ui::twips(tabel->namen[i]).center()), i == 4);
     tabel->cmdSluiten->click();
     QCOMPARE(Game7Fixture::shownScreens(), QStringList{"frmRaadwoord7a"});
     auto* vers = Game7Fixture::shown<game7::frmRaadwoord7Niveau>();
@@ -280,6 +284,7 @@ void Game7ScoresTest::tableScreen() {
     QCOMPARE(t.lblNaam[0]->foreColor(), QColor(0x00, 0x00, 0xFF));
     QCOMPARE(t.lblNaam[1]->foreColor(), QColor(0x00, 0x00, 0x80));
     QCOMPARE(ui::twips(t.cmdSluiten), QRect(5160, 5520, 1455, 615));
+    QVERIFY(t.nieuweRij->isHidden());  // opened to look: no row is new
 
     // Rows the file does not fill show 0 in the number columns.
     f.writeSco(fiveScores({90, 80}));

@@ -133,15 +133,19 @@ void ScoreTableTest::insert_data() {
     QTest::addColumn<double>("score");
     QTest::addColumn<QString>("names");
     QTest::addColumn<QList<double>>("after");
+    QTest::addColumn<int>("placed");  // the row the new score is marked in, -1: none
     const Records table = scores({90, 80, 70, 60, 50});
     QTest::newRow("65: the 50 is dropped")
-        << table << 65.0 << "ABCND" << QList<double>{90, 80, 70, 65, 60};
+        << table << 65.0 << "ABCND" << QList<double>{90, 80, 70, 65, 60} << 3;
     QTest::newRow("above all: first, the fifth dropped")
-        << table << 95.0 << "NABCD" << QList<double>{95, 90, 80, 70, 60};
+        << table << 95.0 << "NABCD" << QList<double>{95, 90, 80, 70, 60} << 0;
     QTest::newRow("five equal and a higher: the former first is dropped")
-        << scores({40, 40, 40, 40, 40}) << 41.0 << "NBCDE" << QList<double>{41, 40, 40, 40, 40};
+        << scores({40, 40, 40, 40, 40}) << 41.0 << "NBCDE" << QList<double>{41, 40, 40, 40, 40}
+        << 0;
     QTest::newRow("missing rows are filled first")
-        << scores({30, 20}) << 25.0 << "ANB__" << QList<double>{30, 25, 20, 0, 0};
+        << scores({30, 20}) << 25.0 << "ANB__" << QList<double>{30, 25, 20, 0, 0} << 1;
+    QTest::newRow("below all: not placed")
+        << table << 40.0 << "ABCDE" << QList<double>{90, 80, 70, 60, 50} << -1;
 }
 
 void ScoreTableTest::insert() {
@@ -149,6 +153,7 @@ void ScoreTableTest::insert() {
     QFETCH(double, score);
     const Records after = games::insertByScore(rows, rec("N", {4, 9, score}), kWoorden);
     QTEST(namesOf(after), "names");
+    QTEST(games::placeByScore(rows, rec("N", {4, 9, score}), kWoorden).row, "placed");
     QTEST(scoresOf(after, kWoorden), "after");
     // Records move whole: the new row keeps its words and letters.
     for (const auto& r : after)
@@ -164,6 +169,8 @@ void ScoreTableTest::printedByPrintRule() {
                         rec("E", {10, 2})};
     const Records after = games::insertByScore(level, rec("N", {30, 3}), kNiveaus);
     QCOMPARE(namesOf(after), QString("ACBND"));
+    // Among equal scores the new row is the one followed through the swaps, not the first 30.
+    QCOMPARE(games::placeByScore(level, rec("N", {30, 3}), kNiveaus).row, 3);
     QCOMPARE(games::printScoreRecords({after[0]}, kNiveaus), QByteArray("A\r\n 50 \r\n 1 \r\n"));
     QCOMPARE(games::rowCaptions(after[1]), QStringList({"C", "30", "3"}));
 }
