@@ -49,8 +49,4 @@ DropInputMeanwhile::~DropInputMeanwhile() {
     dropper = nullptr;
 }
 
-bool DropInputMeanwhile::active() {
-    return depth > 0;
-}
-
 }  // namespace ui

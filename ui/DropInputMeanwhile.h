@@ -14,9 +14,6 @@ public:
     ~DropInputMeanwhile();
     DropInputMeanwhile(const DropInputMeanwhile&) = delete;
     DropInputMeanwhile& operator=(const DropInputMeanwhile&) = delete;
-
-    // Whether input is being dropped now.
-    static bool active();
 };
 
 }  // namespace ui
