@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
+#include "bench/OffscreenBenchmarkMain.h"
 #include "editor/WoordenVak.h"
 #include "editor/Woordenboek.h"
 #include "editor/frmWoorden.h"
@@ -99,11 +100,4 @@ BENCHMARK(BM_KeyInTenThousandWords)->Unit(benchmark::kMillisecond)->Iterations(1
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+RAADWOORD_OFFSCREEN_BENCHMARK_MAIN()

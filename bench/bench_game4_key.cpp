@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
+#include "bench/OffscreenBenchmarkMain.h"
 #include "games/common/MainMenu.h"
 #include "games/common/Services.h"
 #include "games/game4/frmRaadwoord4.h"
@@ -81,11 +82,4 @@ BENCHMARK(BM_KeyPressToScreen)->Unit(benchmark::kMillisecond)->Iterations(40)->U
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+RAADWOORD_OFFSCREEN_BENCHMARK_MAIN()
