@@ -36,6 +36,11 @@ class LateSoundPlayer : public SoundPlayer, public Late<SoundPlayer> {
 public:
     using Late::Late;
     void play(const QByteArray& wavImage) override { start().play(wavImage); }
+    void queueAside(const QByteArray& wavImage) override { start().queueAside(wavImage); }
+    int asideQueuedMs() const override { return ifStarted() ? ifStarted()->asideQueuedMs() : 0; }
+    void stopAside() override {
+        if (ifStarted()) ifStarted()->stopAside();
+    }
 };
 
 class LateMusicPlayer : public MusicPlayer, public Late<MusicPlayer> {

@@ -37,7 +37,13 @@ SdlSoundPlayer::SdlSoundPlayer(int idleCloseMs) {
     rest();
     idle_.setSingleShot(true);
     idle_.setInterval(idleCloseMs);
-    idle_.callOnTimeout([this] { rest(); });
+    // Not while a sound queued aside is still being heard.
+    idle_.callOnTimeout([this] {
+        if (asideQueuedMs() > 0)
+            idle_.start();
+        else
+            rest();
+    });
 }
 
 SdlSoundPlayer::~SdlSoundPlayer() {
@@ -103,6 +109,30 @@ void SdlSoundPlayer::play(const QByteArray& wavImage) {
     // Paused, an open device plays nothing new; closed after a while, it holds no thread.
     SDL_PauseAudioDevice(device_, 1);
     idle_.start();
+}
+
+void SdlSoundPlayer::queueAside(const QByteArray& wavImage) {
+    if (!deviceWorks_ || wavImage.isEmpty()) return;
+    const std::vector<std::uint8_t> converted = effectSamples(wavImage, frequency_, channels_);
+    if (converted.empty()) return;
+    if (device_ == 0 && !openDevice()) return;
+    if (SDL_QueueAudio(device_, converted.data(), static_cast<Uint32>(converted.size())) != 0)
+        return;
+    SDL_PauseAudioDevice(device_, 0);
+    idle_.start();
+}
+
+int SdlSoundPlayer::asideQueuedMs() const {
+    if (device_ == 0 || frequency_ <= 0 || channels_ <= 0) return 0;
+    const Uint64 bytes = SDL_GetQueuedAudioSize(device_);
+    return static_cast<int>(bytes * 1000 /
+                            (static_cast<Uint64>(kBytesPerSample * channels_) * frequency_));
+}
+
+void SdlSoundPlayer::stopAside() {
+    if (device_ == 0) return;
+    SDL_ClearQueuedAudio(device_);
+    SDL_PauseAudioDevice(device_, 1);
 }
 
 }  // namespace media

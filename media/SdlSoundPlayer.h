@@ -23,6 +23,9 @@ public:
 
     // Blocks until the sound has been heard in full. An empty or broken image is skipped.
     void play(const QByteArray& wavImage) override;
+    void queueAside(const QByteArray& wavImage) override;
+    int asideQueuedMs() const override;
+    void stopAside() override;
     bool hasDevice() const { return deviceWorks_; }
 
 private:

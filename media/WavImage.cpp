@@ -99,4 +99,30 @@ std::optional<WavImage> readWavImage(const QByteArray& image) {
     return std::nullopt;
 }
 
+QByteArray monoWavImage(const std::int16_t* samples, int count, int frequency) {
+    const auto bytes = static_cast<quint32>(std::max(count, 0)) * 2;
+    QByteArray image(44, '\0');
+    char* h = image.data();
+    const auto put16 = [&h](int at, quint16 v) { qToLittleEndian(v, h + at); };
+    const auto put32 = [&h](int at, quint32 v) { qToLittleEndian(v, h + at); };
+    std::copy_n("RIFF", 4, h);
+    put32(4, 36 + bytes);
+    std::copy_n("WAVEfmt ", 8, h + 8);
+    put32(16, 16);
+    put16(20, kFormatPcm);
+    put16(22, 1);
+    put32(24, static_cast<quint32>(frequency));
+    put32(28, static_cast<quint32>(frequency) * 2);
+    put16(32, 2);
+    put16(34, 16);
+    std::copy_n("data", 4, h + 36);
+    put32(40, bytes);
+    for (int i = 0; i < count; ++i) {
+        char sample[2];
+        qToLittleEndian(static_cast<quint16>(samples[i]), sample);
+        image.append(sample, 2);
+    }
+    return image;
+}
+
 }  // namespace media

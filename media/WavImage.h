@@ -23,4 +23,7 @@ struct WavImage {
 // nothing for anything else, or a broken image.
 std::optional<WavImage> readWavImage(const QByteArray& image);
 
+// A WAV image of mono samples, signed 16 bits, as the readers above take it.
+QByteArray monoWavImage(const std::int16_t* samples, int count, int frequency);
+
 }  // namespace media

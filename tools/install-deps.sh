@@ -9,6 +9,7 @@ packages=(
     libgif-dev
     fonts-liberation
     espeak-ng sox
+    libespeak-ng-dev espeak-ng-data
     xvfb xauth bc
     pulseaudio pulseaudio-utils libpulse-dev
     openbox xdotool x11-utils
