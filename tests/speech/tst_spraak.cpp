@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "media/SdlSoundPlayer.h"
 #include "media/SpraakMotor.h"
 #include "media/SpraakSpeler.h"
 #include "media/WavImage.h"
@@ -35,12 +36,37 @@ public:
     int frequentie = 0;
 };
 
+QByteArray toon(int ms) {
+    constexpr int kFrequentie = 22050;
+    std::vector<std::int16_t> samples(static_cast<size_t>(kFrequentie * ms / 1000));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] =
+            static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * 440 * double(i) / kFrequentie));
+    return media::monoWavImage(samples.data(), int(samples.size()), kFrequentie);
+}
+
 }  // namespace
 
 class TestSpraak : public QObject {
     Q_OBJECT
 private slots:
+    // The output itself: sound queued aside plays on while the program goes on; an effect
+    // cuts it off.
+    void naastDeEffecten() {
+        media::SdlSoundPlayer output;
+        output.queueAside(toon(1500));
+        output.queueAside(toon(500));
+        QVERIFY(output.asideQueuedMs() > 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(output.asideQueuedMs() < 1500, 3000);
+        output.play(toon(100));
+        QCOMPARE(output.asideQueuedMs(), 0);
+        output.queueAside(toon(500));
+        output.stopAside();
+        QCOMPARE(output.asideQueuedMs(), 0);
+    }
+
     void init() {
+        if (QByteArray(QTest::currentTestFunction()) == "naastDeEffecten") return;
         if (!media::SpraakMotor::beschikbaar())
             QSKIP("espeak-ng's library or its Dutch voice is not installed");
     }
