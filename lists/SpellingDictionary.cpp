@@ -26,12 +26,20 @@ std::optional<SpellingDictionary> SpellingDictionary::load(const QString& path, 
 SpellingDictionary SpellingDictionary::fromWords(const QStringList& words) {
     SpellingDictionary dictionary;
     dictionary.words_.reserve(words.size());
-    for (const QString& word : words) dictionary.words_.insert(word.toLower());
+    for (const QString& word : words) {
+        const QString lower = word.toLower();
+        bool& inLowerCase = dictionary.words_[lower];
+        inLowerCase = inLowerCase || word == lower;
+    }
     return dictionary;
 }
 
 bool SpellingDictionary::contains(const QString& word) const {
     return words_.contains(word.toLower());
+}
+
+bool SpellingDictionary::containsInLowerCase(const QString& word) const {
+    return words_.value(word.toLower(), false);
 }
 
 }  // namespace lists

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSet>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -18,10 +18,12 @@ public:
     static SpellingDictionary fromWords(const QStringList& words);
 
     bool contains(const QString& word) const;
+    // The word is in the dictionary in small letters, not only as a name (Kuik beside kuiken).
+    bool containsInLowerCase(const QString& word) const;
     qsizetype size() const { return words_.size(); }
 
 private:
-    QSet<QString> words_;
+    QHash<QString, bool> words_;  // lower case: whether the dictionary spells it so
 };
 
 }  // namespace lists

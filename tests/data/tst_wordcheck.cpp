@@ -63,6 +63,7 @@ private slots:
     void contentLimits_data();
     void contentLimits();
     void oneFormAcrossTheGamesLists();
+    void oneSpellingAcrossTheGames();
     void bannedPatternMatches_data();
     void bannedPatternMatches();
     void bannedFileRejectsNonPatterns_data();
@@ -286,7 +287,7 @@ QByteArray listOf(const QStringList& words) {
     return bytes;
 }
 
-// Base words of the content fixtures; the verbs have their form in -t.
+// Base words of the content fixtures; the verbs have their form in -t or in -end.
 const SpellingDictionary& contentDictionary() {
     static const SpellingDictionary dictionary = SpellingDictionary::fromWords(
         {"kikker", "kikkers", "konijn",  "konijnen", "konijntje", "boom",   "bomen",   "duif",
@@ -295,7 +296,7 @@ const SpellingDictionary& contentDictionary() {
          "beer",   "vos",     "uil",     "mol",      "das",       "ekster", "spin",    "mier",
          "bij",    "wesp",    "mug",     "vlieg",    "hond",      "kat",    "koe",     "geit",
          "schaap", "varken",  "paard",   "ezel",     "kip",       "haan",   "eend",    "gans",
-         "zwaan",  "reiger"});
+         "zwaan",  "reiger",  "Kuik",    "wacht",    "wachtend"});
     return dictionary;
 }
 
@@ -312,26 +313,35 @@ QStringList baseAnimals(int n) {
 void TestWordCheck::contentLimits_data() {
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<QString>("failure");  // empty: the list passes
-    QStringList twentyPercent = baseAnimals(8);
-    twentyPercent << "kikkers"
-                  << "mooiste";  // 2 of 10
-    QTest::newRow("a fifth filler") << twentyPercent << "";
-    QTest::newRow("more than a fifth filler")
-        << (baseAnimals(7) << "kikkers"
-                           << "mooiste"
-                           << "kastje")
-        << "3 of 10 entries are plurals, diminutives or superlatives, more than 20 %";
+    QTest::newRow("a tenth filler") << (baseAnimals(18) << "kikkers"
+                                                        << "mooiste")
+                                    << "";
+    QTest::newRow("more than a tenth filler")
+        << (baseAnimals(17) << "kikkers"
+                            << "mooiste"
+                            << "kastje")
+        << "3 of 20 entries are plurals, diminutives or superlatives, more than 10 %";
+    // kuiken is no plural of the name Kuik, wachten no plural of the noun wacht.
+    QTest::newRow("words that only look like plurals") << (baseAnimals(8) << "kikkers"
+                                                                          << "kuiken"
+                                                                          << "wachten")
+                                                       << "";
     QTest::newRow("plural beside its noun") << QStringList{"kikker", "olifant", "kikkers"}
                                             << "'kikkers' is another form of 'kikker' (line 1)";
     QTest::newRow("diminutive beside its noun")
         << QStringList{"konijn", "konijntje"} << "'konijntje' is another form of 'konijn'";
     QTest::newRow("plural with an open syllable")
         << QStringList{"boom", "bomen"} << "'bomen' is another form of 'boom'";
+    QTest::newRow("plural in -n after -e")
+        << QStringList{"giraffe", "giraffen"} << "'giraffen' is another form of 'giraffe'";
     QTest::newRow("plural with v for f")
         << QStringList{"duif", "duiven"} << "'duiven' is another form of 'duif'";
     QTest::newRow("a verb beside its noun is another word")
         << QStringList{"fiets", "fietsen"} << "";
     QTest::newRow("a word in -s of its own") << QStringList{"hek", "heks"} << "";
+    QTest::newRow("one word in two spellings")
+        << QStringList{"tennisracket", "olifant", "tennisraket"}
+        << "'tennisraket' is spelled 'tennisracket' elsewhere";
     QStringList nineOnOneStart{"kastje"};
     for (const char* w : {"kastanje", "kastelein", "kasteel", "kastanjes", "kastdeur", "kastplank",
                           "kastruimte", "kastslot"})
@@ -388,6 +398,21 @@ void TestWordCheck::oneFormAcrossTheGamesLists() {
     QCOMPARE(process.exitCode(), 1);
     QVERIFY(process.readAllStandardOutput().contains(
         "'kikkers' is another form of 'kikker' in another list of the game"));
+}
+
+// A word is spelled one way in every game; a list of another game is read by its own rules.
+void TestWordCheck::oneSpellingAcrossTheGames() {
+    const QString path = writeFile("G6woord7.dat", listOf({"tennisracket"}));
+    const QString other = writeFile("G7woord3.dat", listOf({"tennisraket"}));
+    QProcess process;
+    process.start(WORDCHECK_EXE,
+                  {"--rules", "game6-12", "--min-count", "1", "--other-game-list", other, path});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 1);
+    const QByteArray out = process.readAllStandardOutput();
+    QVERIFY2(
+        out.contains((path + ":1: 'tennisracket' is spelled 'tennisraket' elsewhere").toUtf8()),
+        out.constData());
 }
 
 void TestWordCheck::bannedPatternMatches_data() {

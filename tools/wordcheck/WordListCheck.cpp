@@ -93,7 +93,7 @@ void checkCount(int count, const WordListRules& rules, Failures* failures) {
 
 CheckResult checkWordList(const QByteArray& bytes, const WordListRules& rules,
                           const lists::SpellingDictionary& dictionary, const BannedWords& banned,
-                          const QStringList& gameWords) {
+                          const QStringList& gameWords, const QStringList& otherGameWords) {
     CheckResult result;
     Failures& failures = result.failures;
     QSet<QString> earlier;
@@ -128,7 +128,10 @@ CheckResult checkWordList(const QByteArray& bytes, const WordListRules& rules,
     }
 
     checkFillerShare(entries, rules.maxFillerPercent, dictionary, &failures);
-    if (rules.oneNounOneForm) checkOneForm(entries, gameWords, dictionary, &failures);
+    if (rules.oneNounOneForm) {
+        checkOneForm(entries, gameWords, dictionary, &failures);
+        checkOneSpelling(entries, gameWords + otherGameWords, &failures);
+    }
     checkSameStart(entries, rules.maxSameStart, &failures);
     checkAlphabeticalRun(entries, rules.maxAlphabeticalRun, &failures);
     checkCount(result.entryCount, rules, &failures);

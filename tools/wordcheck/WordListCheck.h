@@ -17,10 +17,12 @@ struct CheckResult {
 // Checks a word list we ship: encoding and CR LF line ends, one entry a line that reads back as
 // itself, no empty lines; each entry against its game's rules (lists/ListCheck) and the spelling
 // dictionary; no banned word; the count, and the content limits of the rules. `gameWords` are
-// the entries of the game's other lists, for the rule of one noun in one form.
+// the entries of the game's other lists, for the rule of one noun in one form; `otherGameWords`
+// those of the other games' lists, for the rule of one word in one spelling.
 CheckResult checkWordList(const QByteArray& bytes, const WordListRules& rules,
                           const lists::SpellingDictionary& dictionary,
                           const BannedWords& banned = BannedWords(),
-                          const QStringList& gameWords = {});
+                          const QStringList& gameWords = {},
+                          const QStringList& otherGameWords = {});
 
 }  // namespace wordcheck

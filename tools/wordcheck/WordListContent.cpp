@@ -73,6 +73,24 @@ bool endsWithAny(const QString& word, std::initializer_list<const char*> endings
     return false;
 }
 
+// Words that look like a diminutive or a plural but name something of their own.
+bool isOwnNoun(const QString& word) {
+    static const QSet<QString> ownNouns{QStringLiteral("viooltje"), QStringLiteral("meisje"),
+                                        QStringLiteral("fluitje")};
+    return ownNouns.contains(word);
+}
+
+// A verb shows itself by its present participle (wachtend) or a form in -t (fietst, dineert).
+bool isInfinitive(const QString& word, const lists::SpellingDictionary& dictionary) {
+    if (!word.endsWith(QLatin1String("en")) || word.size() < 5) return false;
+    if (dictionary.containsInLowerCase(word + QLatin1Char('d'))) return true;
+    QStringList stems;
+    addStemForms(word.chopped(2), &stems);
+    return std::any_of(stems.begin(), stems.end(), [&](const QString& stem) {
+        return dictionary.containsInLowerCase(stem + QLatin1Char('t'));
+    });
+}
+
 }  // namespace
 
 QStringList baseCandidates(const QString& word) {
@@ -81,7 +99,10 @@ QStringList baseCandidates(const QString& word) {
     out << diminutiveStems(word);
     if (endsWithAny(word, {"'s"}, &stem)) out << stem;
     if (endsWithAny(word, {"s"}, &stem) && takesPluralS(stem)) out << stem;
-    if (endsWithAny(word, {"en"}, &stem)) addStemForms(stem, &out);
+    if (endsWithAny(word, {"en"}, &stem)) {
+        addStemForms(stem, &out);
+        out << word.chopped(1);  // an -n after -e: libellen, giraffen
+    }
     out.removeAll(word);
     out.removeDuplicates();
     return out;
@@ -90,22 +111,23 @@ QStringList baseCandidates(const QString& word) {
 QString fillerKind(const QString& word, const lists::SpellingDictionary& dictionary) {
     if (word.size() < 4 || !isSingleWord(word)) return {};
     const QString w = word.toLower();
+    if (isOwnNoun(w)) return {};
+    // A stem counts when the dictionary has it as a common word, not only as a name.
+    const auto known = [&](const QString& stem) {
+        return stem.size() >= 3 && dictionary.containsInLowerCase(stem);
+    };
     QString stem;
-    for (const QString& f : diminutiveStems(w))
-        if (f.size() >= 2 && dictionary.contains(f)) return QStringLiteral("diminutive");
-    if (endsWithAny(w, {"ste"}, &stem) && stem.size() >= 3 && dictionary.contains(stem))
-        return QStringLiteral("superlative");
+    const QStringList diminutive = diminutiveStems(w);
+    if (std::any_of(diminutive.begin(), diminutive.end(), known))
+        return QStringLiteral("diminutive");
+    if (endsWithAny(w, {"ste"}, &stem) && known(stem)) return QStringLiteral("superlative");
     if ((endsWithAny(w, {"'s"}, &stem) || (endsWithAny(w, {"s"}, &stem) && takesPluralS(stem))) &&
-        stem.size() >= 3 && dictionary.contains(stem))
+        known(stem))
         return QStringLiteral("plural");
-    // An -en form is a plural when its stem is a noun, not a verb: a verb has a form in -t.
-    if (endsWithAny(w, {"en"}, &stem)) {
-        QStringList forms;
+    if (endsWithAny(w, {"en"}, &stem) && !isInfinitive(w, dictionary)) {
+        QStringList forms{w.chopped(1)};
         addStemForms(stem, &forms);
-        for (const QString& f : forms) {
-            if (f.size() < 3 || !dictionary.contains(f)) continue;
-            if (!dictionary.contains(f + QLatin1Char('t'))) return QStringLiteral("plural");
-        }
+        if (std::any_of(forms.begin(), forms.end(), known)) return QStringLiteral("plural");
     }
     return {};
 }
@@ -127,21 +149,10 @@ void checkFillerShare(const QList<ListEntry>& entries, int maxPercent,
                              .arg(fillers.join(QStringLiteral(", ")))});
 }
 
-// A verb in -en beside its noun (fietsen, fiets) is another word, not the noun in two forms:
-// the verb shows itself by a form in -t. So do the few diminutives that name something else.
-bool isOtherWord(const QString& word, const QString& base,
-                 const lists::SpellingDictionary& dictionary) {
-    static const QSet<QString> ownNouns{QStringLiteral("viooltje"), QStringLiteral("meisje"),
-                                        QStringLiteral("fluiten"), QStringLiteral("ontbijten"),
-                                        QStringLiteral("fluitje")};
-    if (ownNouns.contains(word)) return true;
-    if (!word.endsWith(QLatin1String("en"))) return false;
-    QStringList stems;
-    addStemForms(word.chopped(2), &stems);
-    return std::any_of(
-               stems.begin(), stems.end(),
-               [&](const QString& stem) { return dictionary.contains(stem + QLatin1Char('t')); }) ||
-           dictionary.contains(base + QLatin1Char('t'));
+// A verb in -en beside its noun (fietsen, fiets) is another word, not the noun in two forms;
+// so are the few diminutives that name something else.
+bool isOtherWord(const QString& word, const lists::SpellingDictionary& dictionary) {
+    return isOwnNoun(word) || isInfinitive(word, dictionary);
 }
 
 void checkOneForm(const QList<ListEntry>& entries, const QStringList& gameWords,
@@ -152,9 +163,8 @@ void checkOneForm(const QList<ListEntry>& entries, const QStringList& gameWords,
     for (const QString& w : gameWords) inGame.insert(w.toLower());
     for (const ListEntry& e : entries) {
         const QString word = e.text.toLower();
-        if (!isSingleWord(word)) continue;
+        if (!isSingleWord(word) || isOtherWord(word, dictionary)) continue;
         for (const QString& base : baseCandidates(word)) {
-            if (isOtherWord(word, base, dictionary)) continue;
             if (const auto it = inList.constFind(base); it != inList.cend()) {
                 failures->append({e.line, QStringLiteral("'%1' is another form of '%2' (line %3)")
                                               .arg(e.text, base)
@@ -172,14 +182,52 @@ void checkOneForm(const QList<ListEntry>& entries, const QStringList& gameWords,
     }
     // The other way round: a base form here whose plural or diminutive stands in another list.
     QHash<QString, QString> baseOfGameWord;
-    for (const QString& w : inGame)
-        for (const QString& base : baseCandidates(w))
-            if (!isOtherWord(w, base, dictionary)) baseOfGameWord.insert(base, w);
+    for (const QString& w : inGame) {
+        if (isOtherWord(w, dictionary)) continue;
+        for (const QString& base : baseCandidates(w)) baseOfGameWord.insert(base, w);
+    }
     for (const ListEntry& e : entries) {
         const auto it = baseOfGameWord.constFind(e.text.toLower());
         if (it == baseOfGameWord.cend() || inList.contains(it.value())) continue;
         failures->append({e.line, QStringLiteral("'%1' stands as '%2' in another list of the game")
                                       .arg(e.text, it.value())});
+    }
+}
+
+namespace {
+
+// The word as it sounds, for the spellings Dutch allows side by side: c or k (racket, raket;
+// cacao, kakao), ph or f, qu or kw, x or ks, th or t.
+QString spellingKey(const QString& word) {
+    QString key = word.toLower();
+    key.replace(QLatin1String("ck"), QLatin1String("k"));
+    key.replace(QLatin1String("ph"), QLatin1String("f"));
+    key.replace(QLatin1String("qu"), QLatin1String("kw"));
+    key.replace(QLatin1String("th"), QLatin1String("t"));
+    key.replace(QLatin1Char('x'), QLatin1String("ks"));
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const bool ch = i + 1 < key.size() && key.at(i + 1) == QLatin1Char('h');
+        if (key.at(i) == QLatin1Char('c') && !ch) key[i] = QLatin1Char('k');
+    }
+    return key;
+}
+
+}  // namespace
+
+void checkOneSpelling(const QList<ListEntry>& entries, const QStringList& otherWords,
+                      Failures* failures) {
+    QHash<QString, QString> byKey;  // key: the first spelling seen
+    for (const QString& w : otherWords) byKey.insert(spellingKey(w), w.toLower());
+    for (const ListEntry& e : entries) {
+        const QString word = e.text.toLower();
+        const auto it = byKey.constFind(spellingKey(word));
+        if (it == byKey.cend()) {
+            byKey.insert(spellingKey(word), word);
+        } else if (it.value() != word) {
+            failures->append({e.line, QStringLiteral("'%1' is spelled '%2' elsewhere: one word, "
+                                                     "one spelling")
+                                          .arg(e.text, it.value())});
+        }
     }
 }
 

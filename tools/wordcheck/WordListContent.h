@@ -20,7 +20,7 @@ struct ListEntry {
 QString fillerKind(const QString& word, const lists::SpellingDictionary& dictionary);
 
 // The forms a word may be the plural or diminutive of (konijnen: konijn; bomen: boom;
-// duiven: duif; kastje: kast). The word itself is not among them.
+// duiven: duif; giraffen: giraffe; kastje: kast). The word itself is not among them.
 QStringList baseCandidates(const QString& word);
 
 // Plurals, diminutives and superlatives together at most `maxPercent` of the list.
@@ -31,6 +31,11 @@ void checkFillerShare(const QList<ListEntry>& entries, int maxPercent,
 // list and the other lists of its game (`gameWords`). A verb beside its noun is another word.
 void checkOneForm(const QList<ListEntry>& entries, const QStringList& gameWords,
                   const lists::SpellingDictionary& dictionary, Failures* failures);
+
+// One word, one spelling: no entry is another spelling (tennisraket, tennisracket) of an entry of
+// this list or of `otherWords`, the entries of the other lists of every game.
+void checkOneSpelling(const QList<ListEntry>& entries, const QStringList& otherWords,
+                      Failures* failures);
 
 // At most `maxSame` entries begin with the same four letters: no runs of built-up compounds.
 void checkSameStart(const QList<ListEntry>& entries, int maxSame, Failures* failures);

@@ -12,21 +12,25 @@ struct NamedRules {
     const char* name;
     const char* file;
     int minCount;  // kAsRead: exactly as many as the game reads
-    // Held to the content limits: filler share, one noun in one form, runs of one start.
+    // Plurals, diminutives and superlatives at most this share of the list.
+    int maxFillerPercent = kMaxFillerPercent;
+    // Held to the content limits: filler share, one noun in one form and one spelling, runs of
+    // one start.
     bool contentLimits = true;
 };
 
 constexpr int kAsRead = 0;
+constexpr int kNoFillerLimit = 100;
 
 // One row per kind of word list; the rules themselves live in lists/ListRules.
 const std::vector<NamedRules>& table() {
     static const std::vector<NamedRules> rows{
-        // Seven-letter words a child knows run out near this size once plurals, diminutives and
-        // other inflected forms are held to a fifth of the list.
-        {"game1", "G1woord1.dat", 1200},
+        // Seven-letter words a child knows run out near this size once plurals and diminutives
+        // are held to a tenth of the list and adult, rare and built-up words are left out.
+        {"game1", "G1woord1.dat", 900},
         {"game2", "G2woord1.dat", 30},
-        {"game5-level1", "G5woord1.dat", kAsRead, false},
-        {"game5-level2", "G5woord2.dat", kAsRead, false},
+        {"game5-level1", "G5woord1.dat", kAsRead, kNoFillerLimit, false},
+        {"game5-level2", "G5woord2.dat", kAsRead, kNoFillerLimit, false},
         {"game3", "G3woord1.dat", 300},
         // Game 6 draws among the words it read: a length with fewer good words keeps a
         // shorter list rather than padding; the count the game reads is the most.
@@ -47,7 +51,7 @@ const std::vector<NamedRules>& table() {
 }  // namespace
 
 WordListRules withContentLimits(WordListRules rules) {
-    rules.maxFillerPercent = 20;
+    rules.maxFillerPercent = kMaxFillerPercent;
     rules.oneNounOneForm = true;
     rules.maxSameStart = 8;
     rules.maxAlphabeticalRun = 20;
@@ -61,7 +65,10 @@ std::optional<WordListRules> namedRules(const QString& name) {
         if (!game) return std::nullopt;
         WordListRules rules{*game};
         rules.minCount = row.minCount == kAsRead ? game->count : row.minCount;
-        return row.contentLimits ? withContentLimits(rules) : rules;
+        if (!row.contentLimits) return rules;
+        rules = withContentLimits(rules);
+        rules.maxFillerPercent = row.maxFillerPercent;
+        return rules;
     }
     return std::nullopt;
 }

@@ -19,6 +19,9 @@ struct WordListRules {
     int maxAlphabeticalRun = lists::kNoLimit;
 };
 
+// The share of plurals, diminutives and superlatives a list of single words holds at most.
+inline constexpr int kMaxFillerPercent = 10;
+
 // The content limits every list of single words holds to.
 WordListRules withContentLimits(WordListRules rules);
 

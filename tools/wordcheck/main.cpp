@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include "BannedWords.h"
@@ -53,6 +54,22 @@ std::optional<WordListRules> rulesFrom(const QCommandLineParser& parser) {
     return rules;
 }
 
+// The entries of the lists given with the option, each read by the rules of its own file name
+// (by `fallback` for a name no game reads); false when one cannot be read.
+bool readOtherLists(const QStringList& paths, const lists::ListRules& fallback,
+                    QStringList* words) {
+    for (const QString& path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            complain(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+            return false;
+        }
+        const lists::ListRules* own = lists::listRulesFor(QFileInfo(path).fileName());
+        *words += lists::readEntries(file.readAll(), own ? *own : fallback);
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -75,6 +92,10 @@ int main(int argc, char* argv[]) {
          "path", lists::kDefaultDictionaryPath},
         {"game-list",
          "Another list of the same game: no noun may stand in two forms across them "
+         "(may be given more than once).",
+         "path"},
+        {"other-game-list",
+         "A list of another game: no word may stand there in another spelling "
          "(may be given more than once).",
          "path"},
         {"banned",
@@ -110,17 +131,12 @@ int main(int argc, char* argv[]) {
         complain(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
         return kExitSetup;
     }
-    QStringList gameWords;
-    for (const QString& other : parser.values("game-list")) {
-        QFile otherFile(other);
-        if (!otherFile.open(QIODevice::ReadOnly)) {
-            complain(QStringLiteral("cannot read %1: %2").arg(other, otherFile.errorString()));
-            return kExitSetup;
-        }
-        gameWords += lists::readEntries(otherFile.readAll(), rules->list);
-    }
+    QStringList gameWords, otherGameWords;
+    if (!readOtherLists(parser.values("game-list"), rules->list, &gameWords) ||
+        !readOtherLists(parser.values("other-game-list"), rules->list, &otherGameWords))
+        return kExitSetup;
     const CheckResult result =
-        checkWordList(file.readAll(), *rules, *dictionary, *banned, gameWords);
+        checkWordList(file.readAll(), *rules, *dictionary, *banned, gameWords, otherGameWords);
 
     QTextStream out(stdout);
     for (const Failure& failure : result.failures) {
