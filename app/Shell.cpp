@@ -1,36 +1,35 @@
 #include "app/Shell.h"
 
 #include <QApplication>
+#include <array>
 
 #include "app/frmHelp.h"
 #include "app/frmMenu.h"
-#include "app/frmVoorlopig.h"
+#include "games/game1/frmRaadwoord1.h"
+#include "games/game2/frmRaadwoord2.h"
+#include "games/game3/frmRaadwoord3.h"
+#include "games/game4/frmRaadwoord4.h"
+#include "games/game5/frmRaadwoord5.h"
+#include "games/game6/frmRaadwoord6.h"
+#include "games/game7/frmRaadwoord7.h"
 #include "media/Muziek.h"
 #include "ui/Screen.h"
 
-#ifdef RAADWOORD_HAS_GAME1
-#include "games/game1/frmRaadwoord1.h"
-#endif
-#ifdef RAADWOORD_HAS_GAME2
-#include "games/game2/frmRaadwoord2.h"
-#endif
-#ifdef RAADWOORD_HAS_GAME3
-#include "games/game3/frmRaadwoord3.h"
-#endif
-#ifdef RAADWOORD_HAS_GAME4
-#include "games/game4/frmRaadwoord4.h"
-#endif
-#ifdef RAADWOORD_HAS_GAME5
-#include "games/game5/frmRaadwoord5.h"
-#endif
-#ifdef RAADWOORD_HAS_GAME6
-#include "games/game6/frmRaadwoord6.h"
-#endif
-#ifdef RAADWOORD_HAS_GAME7
-#include "games/game7/frmRaadwoord7.h"
-#endif
-
 namespace app {
+namespace {
+
+template <class Game>
+ui::Screen* make(const games::Services& services) {
+    return new Game(services);
+}
+
+// Each game's first screen, by number; game 7's is its level chooser.
+constexpr std::array<ui::Screen* (*)(const games::Services&), frmMenu::kGames> kGames{
+    make<game1::frmRaadwoord1>, make<game2::frmRaadwoord2>, make<game3::frmRaadwoord3>,
+    make<game4::frmRaadwoord4>, make<game5::frmRaadwoord5>, make<game6::frmRaadwoord6>,
+    make<game7::frmRaadwoord7>};
+
+}  // namespace
 
 Shell::Shell(ui::Dialogs& dialogs, media::SoundPlayer& sound, media::MusicPlayer& music,
              ui::Random& random, const media::Paths& paths)
@@ -58,29 +57,8 @@ void Shell::muziekAanUit() {
 }
 
 ui::Screen* Shell::openGame(int n) {
-    ui::Screen* screen = nullptr;
-#ifdef RAADWOORD_HAS_GAME1
-    if (n == 1) screen = new game1::frmRaadwoord1(services_);
-#endif
-#ifdef RAADWOORD_HAS_GAME2
-    if (n == 2) screen = new game2::frmRaadwoord2(services_);
-#endif
-#ifdef RAADWOORD_HAS_GAME3
-    if (n == 3) screen = new game3::frmRaadwoord3(services_);
-#endif
-#ifdef RAADWOORD_HAS_GAME4
-    if (n == 4) screen = new game4::frmRaadwoord4(services_);
-#endif
-#ifdef RAADWOORD_HAS_GAME5
-    if (n == 5) screen = new game5::frmRaadwoord5(services_);
-#endif
-#ifdef RAADWOORD_HAS_GAME6
-    if (n == 6) screen = new game6::frmRaadwoord6(services_);
-#endif
-#ifdef RAADWOORD_HAS_GAME7
-    if (n == 7) screen = new game7::frmRaadwoord7(services_);  // the level chooser
-#endif
-    if (!screen) screen = new frmVoorlopig(services_, n);
+    if (n < 1 || n > int(kGames.size())) return nullptr;
+    ui::Screen* screen = kGames[n - 1](services_);
     screen->showScreen();
     return screen;
 }

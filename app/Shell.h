@@ -34,7 +34,7 @@ public:
     QString playerName() const override;
     void muziekAanUit() override;
 
-    // Create screen N and show it.
+    // Create screen N and show it (none for a number that is no game).
     ui::Screen* openGame(int n);  // game 7: its level chooser
     ui::Screen* openHelp(int n);
 

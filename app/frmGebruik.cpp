@@ -2,12 +2,9 @@
 
 #include "app/Gebruiksovereenkomst.h"
 #include "games/common/Services.h"
-#include "ui/Twips.h"
-
-#ifdef RAADWOORD_HAS_LOGO
 #include "resources/logo/VelmoLogo.h"
 #include "ui/Palette.h"
-#endif
+#include "ui/Twips.h"
 
 namespace app {
 namespace {
@@ -30,9 +27,7 @@ frmGebruik::frmGebruik(const games::Services& services)
       services_(services) {
     imgVelmo = new ui::Image(canvas(), true);
     ui::setTwips(imgVelmo, 360, 240, 3240, 2220);
-#ifdef RAADWOORD_HAS_LOGO
     imgVelmo->setPicture(resources::velmoLogo().toImage());
-#endif
 
     lblEmail = contactLabel(canvas(), QStringLiteral("E-mail : "), 4320, 960, 1320);
     lblEmailAdres = contactLabel(canvas(), kEmail, 5640, 960, 4200);

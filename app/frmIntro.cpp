@@ -6,14 +6,11 @@
 
 #include "app/Shell.h"
 #include "app/frmMenu.h"
+#include "resources/logo/VelmoLogo.h"
 #include "ui/Desktop.h"
 #include "ui/MaakLabel.h"
-#include "ui/Twips.h"
-
-#ifdef RAADWOORD_HAS_LOGO
-#include "resources/logo/VelmoLogo.h"
 #include "ui/Palette.h"
-#endif
+#include "ui/Twips.h"
 
 namespace app {
 namespace {
@@ -50,9 +47,7 @@ frmIntro::frmIntro(Shell& shell) : ui::Screen(QString(), kLichtgrijs), shell_(sh
 
     imgVelmo = new ui::Image(FrameIntro, true);
     ui::setTwips(imgVelmo, 120, 240, 3240, 2220);
-#ifdef RAADWOORD_HAS_LOGO
     imgVelmo->setPicture(resources::velmoLogo().toImage());
-#endif
 
     const ui::FontSpec naam{QStringLiteral("Arial"), 32.25, true};
     Label1 = ui::maakLabel(FrameIntro, QStringLiteral("Raad -"), {3480, 360, 3255, 840}, naam,

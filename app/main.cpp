@@ -1,55 +1,10 @@
 #include <QApplication>
-#include <QPixmapCache>
-#include <QPointer>
-#include <QThreadPool>
 
-#include "app/SelfTest.h"
-#include "app/Shell.h"
-#include "app/frmIntro.h"
-#include "media/FluidMusicPlayer.h"
-#include "media/LateServices.h"
+#include "app/Program.h"
 #include "media/Paths.h"
-#include "media/SdlSoundPlayer.h"
-#include "ui/Desktop.h"
-#include "ui/FirstPaint.h"
-#include "ui/QtDialogs.h"
-#include "ui/Random.h"
-#include "ui/Screen.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    // Also the windows' X11 class, which the desktop entry's StartupWMClass names.
-    QApplication::setApplicationName(QStringLiteral("Raadwoord"));
-    ui::presentToDesktop(ui::appId());
-    // Only the farewell screen ends the program.
-    QApplication::setQuitOnLastWindowClosed(false);
-    // Qt scales and converts large pictures on pooled threads; let them go soon after.
-    QThreadPool::globalInstance()->setExpiryTimeout(2000);
-    // Qt's default 10 MB of cached pixmaps would keep every closed screen's button faces.
-    QPixmapCache::setCacheLimit(2048);
-
-    ui::QtDialogs dialogs;
-    // The sound device and the soundfont are set up once the splash is on the screen.
-    media::LateSoundPlayer sound([] { return std::make_unique<media::SdlSoundPlayer>(); });
-    media::LateMusicPlayer music([] { return std::make_unique<media::FluidMusicPlayer>(); });
-    ui::StdRandom random;
-    media::SystemPaths paths;
-    app::Shell shell(dialogs, sound, music, random, paths);
-
-    auto* intro = new app::frmIntro(shell);
-    intro->showSplash();
-    ui::afterFirstPaint(intro, [&sound, &music] {
-        sound.start();
-        music.start();
-    });
-    app::startSelfTestIfAsked(shell);
-
-    const int exitCode = QApplication::exec();
-    // Screens still standing go before the services they use.
-    QList<QPointer<ui::Screen>> screens;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* screen = qobject_cast<ui::Screen*>(w)) screens << screen;
-    }
-    for (const QPointer<ui::Screen>& screen : screens) delete screen.data();
-    return exitCode;
+    const media::SystemPaths paths;
+    return app::runProgram(paths);
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # What each game screen costs while nobody touches it: for every game, once on its opening
-# screen and once just after a round has started, the program's own walk opens the screen,
+# screen and once just after a round has started, the program's walk opens the screen,
 # lets it settle for 3 s, then reports the CPU the whole program used over 10 s and which
 # controls were painted, how often, and within which rectangle. A clock or animation should
 # repaint only its own control, and stay well under 3 % of a core. Not a test.
@@ -8,8 +8,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "${1:-$here/../build}" && pwd)"
-program="$build/bin/raadwoord"
-[ -x "$program" ] || { echo "build the program first" >&2; exit 2; }
+walk="$build/tests/raadwoord_walk"
+[ -x "$walk" ] || { echo "build raadwoord_walk first" >&2; exit 2; }
 
 Xvfb :79 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
@@ -20,9 +20,9 @@ sleep 1
 rounds=("1:Starten" "2:Gemakkelijk" "3:Starten" "4:Starten" "5:Gemakkelijk" "6:met 6 letters"
     "7:niveau 1 = met 7 of 8 letters")
 watch() {  # game, start item (empty: the opening screen)
-    (cd "$build/bin" && DISPLAY=:79 SDL_AUDIODRIVER=dummy RAADWOORD_SELFTEST=1 \
-        RAADWOORD_SELFTEST_STAY="$1" RAADWOORD_SELFTEST_START="$2" timeout 60 "$program" 2>/dev/null |
-        sed -n 's/^selftest: //p' | grep -v '^menu shown$')
+    (cd "$build/bin" && DISPLAY=:79 SDL_AUDIODRIVER=dummy timeout 60 \
+        "$walk" --stay "$1" --start "$2" 2>/dev/null |
+        sed -n 's/^walk: //p' | grep -v '^menu shown$')
 }
 for round in "${rounds[@]}"; do
     game="${round%%:*}"

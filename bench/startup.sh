@@ -18,8 +18,10 @@ if [ ! -x "$probe" ]; then
     gcc -O2 -o "$probe" "$probe_src" -lX11 -lXdamage -lXtst
 fi
 program="$build/bin/raadwoord"
+walk="$build/tests/raadwoord_walk"
 floor="$build/bench/bench_floor"
-[ -x "$program" ] && [ -x "$floor" ] || { echo "build the program and bench_floor first" >&2; exit 2; }
+[ -x "$program" ] && [ -x "$walk" ] && [ -x "$floor" ] ||
+    { echo "build the program, raadwoord_walk and bench_floor first" >&2; exit 2; }
 
 work="$(mktemp -d)"
 Xvfb :77 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
@@ -34,9 +36,9 @@ probe_run() {  # name, command...: one line of key=value figures appended to $wo
     (cd "$build/bin" && "$probe" -X "$xvfb" -s 5000 -i 10000 -o "$work/$name.log" -- "$@") \
         >>"$work/$name" || true
 }
-visits_run() {  # memory after N visits of game 1, through the program's own walk
-    (cd "$build/bin" && RAADWOORD_SELFTEST=1 RAADWOORD_SELFTEST_VISITS=60 timeout 300 \
-        "$program" 2>/dev/null | grep '^selftest: rss ' >>"$work/visits") || true
+visits_run() {  # memory after N visits of game 1, through the program's walk
+    (cd "$build/bin" && timeout 300 "$walk" --visits 60 2>/dev/null |
+        grep '^walk: rss ' >>"$work/visits") || true
 }
 
 for ((i = 0; i < runs; i++)); do

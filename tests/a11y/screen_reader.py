@@ -79,7 +79,6 @@ def main():
 
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", SDL_AUDIODRIVER="dummy",
                QT_QPA_PLATFORM="xcb")
-    env.pop("RAADWOORD_SELFTEST", None)
     proc = subprocess.Popen([program], cwd=os.path.dirname(program), env=env)
     try:
         return run(desktop, proc)

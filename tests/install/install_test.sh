@@ -1,9 +1,29 @@
 #!/usr/bin/env bash
 # Installs the built program into a temporary prefix and starts the installed command from
 # another folder, with a home of its own, under a virtual display: the menu must appear,
-# the player's files must land in their data folder and nothing beside the program.
+# the player's files must land in their data folder and nothing beside the program. Then the
+# program's walk (raadwoord_walk, never installed) plays game 1 from the installed folders.
+# Usage: install_test.sh BUILD_DIR WALK
 set -u
+if [ "${1:-}" = "--inside" ]; then
+    # Inside the virtual display: start the command, wait for the menu, end it as a logout does.
+    shift
+    "$@" &
+    pid=$!
+    for _ in $(seq 150); do
+        xdotool search --onlyvisible --name '^   RAADWOORD$' >/dev/null 2>&1 && break
+        kill -0 "$pid" 2>/dev/null || { echo "the program ended before the menu"; exit 1; }
+        sleep 0.2
+    done
+    shown=0
+    xdotool search --onlyvisible --name '^   RAADWOORD$' >/dev/null 2>&1 && shown=1
+    kill -TERM "$pid"
+    wait "$pid"
+    [ "$shown" -eq 1 ] && echo "menu shown"
+    exit 0
+fi
 build_dir="$1"
+walk="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -47,15 +67,15 @@ for name in ASAN_OPTIONS UBSAN_OPTIONS; do
     [ -z "${!name:-}" ] || sanitizers+=("$name=${!name}")
 done
 
-out="$work/out"
-(cd "$work/elsewhere" &&
-    env -i PATH="$PATH" HOME="$home" "${sanitizers[@]}" RAADWOORD_SELFTEST=1 SDL_AUDIODRIVER=dummy \
-        timeout 60 xvfb-run -a -s "-screen 0 1280x800x24" "$prefix/bin/raadwoord" >"$out" 2>&1)
-code=$?
-cat "$out"
-[ "$code" -eq 0 ] || fail "exit code $code"
-grep -q '^selftest: menu shown$' "$out" || fail "the menu did not appear"
-grep -q '^selftest: farewell shown$' "$out" || fail "the walk did not end at the farewell"
+start_installed() {  # extra environment assignments...
+    (cd "$work/elsewhere" &&
+        env -i PATH="$PATH" HOME="$home" "${sanitizers[@]}" "$@" SDL_AUDIODRIVER=dummy \
+            timeout 60 xvfb-run -a -s "-screen 0 1280x800x24" \
+            bash "$0" --inside "$prefix/bin/raadwoord" 2>&1)
+}
+out="$(start_installed)"
+echo "$out"
+grep -q '^menu shown$' <<<"$out" || fail "the menu did not appear"
 
 [ -L "$data/Geluid" ] || fail "no link to the tunes in the data folder"
 [ "$(readlink -f "$data/Geluid")" = "$(readlink -f "$program_dir/Geluid")" ] ||
@@ -69,12 +89,18 @@ done
 after="$(cd "$program_dir" && find . -printf '%p %s\n' | sort)"
 [ "$before" = "$after" ] || fail "the program folder changed"
 
+# The walk plays game 1 from the installed folders, in the player's folder as the command does.
+walked="$(cd "$data" && env -i PATH="$PATH" HOME="$home" "${sanitizers[@]}" SDL_AUDIODRIVER=dummy \
+    timeout 60 xvfb-run -a -s "-screen 0 1280x800x24" "$walk" --program-folder "$program_dir" 2>&1)"
+code=$?
+echo "$walked"
+[ "$code" -eq 0 ] || fail "the walk ended with exit code $code"
+grep -q '^walk: game opened:   RAADWOORD 1$' <<<"$walked" || fail "game 1 did not open"
+grep -q '^walk: farewell shown$' <<<"$walked" || fail "the walk did not end at the farewell"
+
 # XDG_DATA_HOME is honoured.
 xdg="$work/xdg"
-(cd "$work/elsewhere" &&
-    env -i PATH="$PATH" HOME="$home" XDG_DATA_HOME="$xdg" "${sanitizers[@]}" RAADWOORD_SELFTEST=1 \
-        SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s "-screen 0 1280x800x24" \
-        "$prefix/bin/raadwoord" >/dev/null 2>&1) || fail "second start"
+start_installed XDG_DATA_HOME="$xdg" >/dev/null || fail "second start"
 [ -L "$xdg/raadwoord/Geluid" ] || fail "XDG_DATA_HOME not used"
 # The installed editor checks the player's own lists in their data folder.
 mkdir -p "$xdg/raadwoord/Data"

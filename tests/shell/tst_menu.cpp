@@ -3,10 +3,7 @@
 #include "ShellFixture.h"
 #include "app/frmEinde.h"
 #include "app/frmHelp.h"
-#include "app/frmVoorlopig.h"
-#ifdef RAADWOORD_HAS_GAME7
 #include "games/game7/frmRaadwoord7.h"
-#endif
 
 namespace {
 
@@ -381,13 +378,7 @@ void MenuTest::help7OpensTheLevelChooser() {
     QVERIFY(help);
     QCOMPARE(help->windowTitle(), QString("  HULP  BIJ  RAADWOORD 7"));
     QTest::mouseClick(help->cmdSluiten, Qt::LeftButton);
-#ifdef RAADWOORD_HAS_GAME7
     QVERIFY(shownScreen<game7::frmRaadwoord7>());
-#else
-    auto* chooser = shownScreen<app::frmVoorlopig>();
-    QVERIFY(chooser);
-    QCOMPARE(chooser->nummer(), 7);
-#endif
     QVERIFY(!menu.isVisible());
     QTRY_VERIFY(help.isNull());
 }

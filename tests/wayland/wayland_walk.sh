@@ -2,10 +2,11 @@
 # The real program on Weston, Qt's wayland platform: the splash in the middle of the screen, every
 # screen full screen (a Wayland compositor never tells a program that a window was minimised, so
 # a minimised screen could not come back), the name question, a message box, the farewell and
-# the program's own clean end, every window with the program's icon.
-# Usage: wayland_walk.sh PROGRAM
+# the program's own clean end, every window with the program's icon. The program's walk
+# (raadwoord_walk --desktop) goes through it from inside and reports what it sees.
+# Usage: wayland_walk.sh WALK
 set -u
-program="$1"
+walk="$1"
 skip() {
     echo "SKIP: $*"
     exit 77
@@ -30,9 +31,8 @@ inside() {
         return 77
     fi
     sleep 1  # the shell's panel and background
-    (cd "$(dirname "$program")" && WAYLAND_DISPLAY=wayland-walk QT_QPA_PLATFORM=wayland \
-        SDL_AUDIODRIVER=dummy RAADWOORD_SELFTEST=1 RAADWOORD_SELFTEST_DESKTOP=1 \
-        timeout 120 "$program" >"$work/walk.log" 2>"$work/walk.err")
+    WAYLAND_DISPLAY=wayland-walk QT_QPA_PLATFORM=wayland SDL_AUDIODRIVER=dummy \
+        timeout 120 "$walk" --desktop >"$work/walk.log" 2>"$work/walk.err"
     local code=$?
     kill "$weston" 2>/dev/null
     wait "$weston" 2>/dev/null
@@ -48,7 +48,7 @@ fi
 work="$(mktemp -d)"
 chmod 700 "$work"
 trap 'rm -rf "$work"' EXIT
-xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" --inside "$work"
+xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$walk" --inside "$work"
 code=$?
 cat "$work/walk.log"
 [ "$code" -eq 77 ] && skip "Weston could not start"
@@ -58,13 +58,13 @@ fail() {
     failed=1
 }
 expect() {  # pattern, what it means
-    grep -qx "selftest: $1" "$work/walk.log" || fail "$2"
+    grep -qx "walk: $1" "$work/walk.log" || fail "$2"
 }
 [ "$code" -eq 0 ] || { fail "the program ended with exit code $code"; tail -20 "$work/walk.err"; }
 expect "platform wayland.*" "not on the wayland platform"
 expect "desktop entry example\.velmo\.Raadwoord" "the program does not name its desktop entry"
 expect "splash shown: .*, icon set" "the splash did not show with the icon"
-off=$(sed -n 's/^selftest: splash off centre by //p' "$work/walk.log")
+off=$(sed -n 's/^walk: splash off centre by //p' "$work/walk.log")
 dx=${off%,*} dy=${off#*,}
 [ -n "$off" ] && [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] ||
     fail "the splash is not in the middle of the screen (off by ${off:-?})"

@@ -1,4 +1,4 @@
-#include "app/SelfTest.h"
+#include "Walks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,8 +19,13 @@
 #include "app/frmIntro.h"
 #include "app/frmMenu.h"
 
-namespace app {
+namespace walk {
 namespace {
+
+using app::frmEinde;
+using app::frmIntro;
+using app::frmMenu;
+using app::Shell;
 
 constexpr int kPollMs = 100;
 constexpr int kMaxPollsPerStep = 200;
@@ -35,7 +40,7 @@ double rssMb() {
 }
 
 void report(const QString& line) {
-    std::printf("selftest: %s\n", line.toUtf8().constData());
+    std::printf("walk: %s\n", line.toUtf8().constData());
     std::fflush(stdout);
 }
 
@@ -92,7 +97,7 @@ protected:
 
 class Walk : public Steps {
 public:
-    explicit Walk(Shell& shell) : Steps(shell) {}
+    Walk(Shell& shell, int visits) : Steps(shell), visits_wanted_(visits) {}
 
 private:
     void tick() override {
@@ -110,11 +115,11 @@ private:
             next();
         } else if (step_ == 2 && menu && menu->isVisible()) {
             ++visits_;
-            if (visits_ == 20 || visits_ == 60 || (visits_ == extraVisits_ && visits_ > 1))
+            if (visits_ == 20 || visits_ == 60 || (visits_ == visits_wanted_ && visits_ > 1))
                 report(QStringLiteral("rss after %1 visits: %2 MB")
                            .arg(visits_)
                            .arg(rssMb(), 0, 'f', 1));
-            if (visits_ < extraVisits_) {
+            if (visits_ < visits_wanted_) {
                 // Once more into game 1 and back, to see memory stay flat over many visits.
                 menu->Command[1]->click();
                 step_ = 1;
@@ -130,9 +135,7 @@ private:
         }
     }
 
-    // RAADWOORD_SELFTEST_VISITS=N: visit game 1 N times before the farewell, reporting the
-    // resident memory after 20 and 60 visits and after the last.
-    const int extraVisits_ = qEnvironmentVariableIntValue("RAADWOORD_SELFTEST_VISITS");
+    const int visits_wanted_;
     int visits_ = 0;
 };
 
@@ -142,12 +145,11 @@ double cpuSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-// RAADWOORD_SELFTEST_STAY=N: open game N (and start a round, see below) and leave it alone; once it
-// has settled, report for ten seconds the CPU the program used and which controls were painted how
-// often, then quit. What a screen costs while its clock or animation runs and nobody touches it.
+// What a screen costs while its clock or animation runs and nobody touches it.
 class Stay : public QObject {
 public:
-    Stay(Shell& shell, int game) : QObject(qApp), shell_(shell), game_(game) {
+    Stay(Shell& shell, int game, QString start)
+        : QObject(qApp), shell_(shell), game_(game), start_(std::move(start)) {
         connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
         timer_.start(kPollMs);
     }
@@ -190,13 +192,11 @@ private:
             timer_.stop();
             ui::Screen* game = visibleGame(menu);
             report(QStringLiteral("game opened:") + game->windowTitle());
-            // RAADWOORD_SELFTEST_START names the menu item that starts a round, to watch the
-            // screen in play rather than waiting for the player.
-            const QString start = qEnvironmentVariable("RAADWOORD_SELFTEST_START");
-            if (!start.isEmpty()) {
-                QAction* item = menuItem(game, start);
-                report(item ? QStringLiteral("started: ") + start
-                            : QStringLiteral("no menu item: ") + start);
+            // A round started by its menu item shows the screen in play rather than waiting.
+            if (!start_.isEmpty()) {
+                QAction* item = menuItem(game, start_);
+                report(item ? QStringLiteral("started: ") + start_
+                            : QStringLiteral("no menu item: ") + start_);
                 if (item) item->trigger();
             }
             QTimer::singleShot(kSettleMs, this, [this] {
@@ -227,6 +227,7 @@ private:
     static constexpr int kWatchMs = 10000;
     Shell& shell_;
     const int game_;
+    const QString start_;
     QTimer timer_;
     bool opened_ = false;
     bool watching_ = false;
@@ -238,11 +239,7 @@ private:
     QMap<QString, Painted> painted_;
 };
 
-// RAADWOORD_SELFTEST_SOUND=1: a fixed walk for listening to the program from outside, by
-// recording the sound server's output. Each step is reported with the wall-clock time in ms
-// at which it was asked for: the menu with its tune, game 4 after enough silence for the
-// sound device to have been closed, a key there (its effect), the game's "Muziek aan / uit"
-// twice, and the farewell.
+// Listened to from outside, by recording the sound server's output.
 class Listen : public QObject {
 public:
     explicit Listen(Shell& shell) : QObject(qApp), shell_(shell) {
@@ -324,10 +321,7 @@ private:
     bool shown_ = false;
 };
 
-// RAADWOORD_SELFTEST_DESKTOP=1: what a family meets on its desktop, as the window system shows
-// it: the splash and where it stands, the menu and how it is shown, game 6 with its name question
-// and a message box, back to the menu and the farewell, to the program's own end. Every window's
-// icon and the program's desktop entry are reported on the way.
+// What a family meets on its desktop, as the window system shows it.
 class DesktopWalk : public Steps {
 public:
     explicit DesktopWalk(Shell& shell) : Steps(shell) {
@@ -410,21 +404,20 @@ private:
 
 }  // namespace
 
-void startSelfTestIfAsked(Shell& shell) {
-    if (qEnvironmentVariable("RAADWOORD_SELFTEST") != QLatin1String("1")) return;
-    if (qEnvironmentVariable("RAADWOORD_SELFTEST_SOUND") == QLatin1String("1")) {
-        new Listen(shell);
-        return;
-    }
-    if (qEnvironmentVariable("RAADWOORD_SELFTEST_DESKTOP") == QLatin1String("1")) {
-        new DesktopWalk(shell);
-        return;
-    }
-    const int stay = qEnvironmentVariableIntValue("RAADWOORD_SELFTEST_STAY");
-    if (stay >= 1 && stay <= frmMenu::kGames)
-        new Stay(shell, stay);
-    else
-        new Walk(shell);
+void startWalk(Shell& shell, int visits) {
+    new Walk(shell, visits);
 }
 
-}  // namespace app
+void startStay(Shell& shell, int game, const QString& start) {
+    new Stay(shell, game, start);
+}
+
+void startListen(Shell& shell) {
+    new Listen(shell);
+}
+
+void startDesktopWalk(Shell& shell) {
+    new DesktopWalk(shell);
+}
+
+}  // namespace walk
