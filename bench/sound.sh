@@ -8,17 +8,19 @@
 # device reopened after 3 s of silence), and how soon "Muziek aan / uit" silences the music.
 # Not a test.
 # Usage: bench/sound.sh [build folder] [runs]
-# Needs xvfb, xdotool, pulseaudio, libpulse-dev (for the recorder it builds) and bc.
+# Needs xvfb, xdotool, pulseaudio and bc, and the built raadwoord, raadwoord_walk, sound_check
+# and monitor_clock.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "${1:-$here/../build}" && pwd)"
 runs="${2:-3}"
 program="$build/bin/raadwoord"
+walk="$build/tests/raadwoord_walk"
 check="$build/tests/sound_check"
-[ -x "$program" ] && [ -x "$check" ] || { echo "build raadwoord and sound_check first" >&2; exit 2; }
-recorder="$build/bench/monitor_clock"
-mkdir -p "$build/bench"
-gcc -O2 -o "$recorder" "$here/sound/monitor_clock.c" $(pkg-config --cflags --libs libpulse-simple)
+[ -x "$program" ] && [ -x "$walk" ] && [ -x "$check" ] ||
+    { echo "build raadwoord, raadwoord_walk and sound_check first" >&2; exit 2; }
+recorder="$build/tests/monitor_clock"
+[ -x "$recorder" ] || { echo "build monitor_clock first" >&2; exit 2; }
 
 work="$(mktemp -d)"
 chmod 700 "$work"
@@ -67,27 +69,23 @@ menu_run() {  # way, music on|off: "cpu=<%> mb=<peak MB> threads=<n> streams=<n>
     wait $pid 2>/dev/null || true
 }
 game_run() {  # way: the program's own figure over 10 s in game 1, music on
-    (cd "$build/bin" && RAADWOORD_SELFTEST=1 RAADWOORD_SELFTEST_STAY=1 timeout 60 env $(way_env "$1") "$program" \
-        2>/dev/null | sed -n 's/^selftest: cpu over 10 s: \([0-9.]*\) %/game=\1/p' >>"$work/$1.game") || true
+    (cd "$build/bin" && timeout 60 env $(way_env "$1") "$walk" --stay 1 \
+        2>/dev/null | sed -n 's/^walk: cpu over 10 s: \([0-9.]*\) %/game=\1/p' >>"$work/$1.game") || true
 }
 listen_run() {  # onset of the key's effect and the stop of the music, from a timed recording
     "$recorder" speakers.monitor "$work/rec.raw" 40 >"$work/clock" &
     local rec=$!
     sleep 0.5
     # A display of its own, as in the sound server test: on the shared one the key was lost.
-    (cd "$build/bin" && RAADWOORD_SELFTEST=1 RAADWOORD_SELFTEST_SOUND=1 timeout 60 \
-        xvfb-run -a -s "-screen 0 1280x1024x24" "$program" >"$work/walk" 2>/dev/null) || true
+    (cd "$build/bin" && timeout 60 \
+        xvfb-run -a -s "-screen 0 1280x1024x24" "$walk" --listen >"$work/walk" 2>/dev/null) || true
     wait $rec || true
     # A program from before this walk existed has nothing to listen to.
-    grep -q '^selftest: key at' "$work/walk" || return 0
-    # A moment's place in the recording, by the tightest of the reads in the second before it.
-    place() {
-        awk -v e="$1" '$1 <= e * 1e6 && $1 >= e * 1e6 - 1e9 { b = $1 - $2 * 1e9 / 44100; if (!n++ || b < best) best = b }
-            END { printf "%.4f", (e * 1e6 - best) / 1e9 }' "$work/clock"
-    }
+    grep -q '^walk: key at' "$work/walk" || return 0
+    place() { awk -v at="$1" -f "$here/sound/place.awk" "$work/clock"; }  # seconds in
     local key off found start level
-    key=$(place "$(sed -n 's/^selftest: key at //p' "$work/walk")")
-    off=$(place "$(sed -n 's/^selftest: music off at //p' "$work/walk")")
+    key=$(place "$(sed -n 's/^walk: key at //p' "$work/walk")")
+    off=$(place "$(sed -n 's/^walk: music off at //p' "$work/walk")")
     found=$("$check" find "$work/rec.raw" "$build/bin/Geluid/cameraclick.wav" 0 999)
     start=$(sed -n 's/start=\([0-9.]*\).*/\1/p' <<<"$found")
     # The music counts as stopped at the first 5 ms that is 20 dB under the second before.
@@ -102,7 +100,7 @@ listen_run() {  # onset of the key's effect and the stop of the music, from a ti
     done
     # And heard again at the first 5 ms within 20 dB of that level after the second click.
     local on back=-1
-    on=$(place "$(sed -n 's/^selftest: music on at //p' "$work/walk")")
+    on=$(place "$(sed -n 's/^walk: music on at //p' "$work/walk")")
     for i in $(seq 0 60); do
         at=$(echo "$on + $i * 0.005" | bc)
         if [ "$(echo "$("$check" rms "$work/rec.raw" "$at" "$(echo "$at + 0.005" | bc)" | cut -d= -f2) > $level - 20" | bc)" -eq 1 ]; then

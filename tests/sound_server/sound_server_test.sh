@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # The real program heard through a real sound server. Starts a private PulseAudio server with a
-# null sink, records the sink's monitor with parecord while the program walks itself under a
-# virtual display (the menu with its tune, a key in game 4, the game's "Muziek aan / uit" twice),
-# then measures the recording: the tune at its level, the key's effect whole over the music, the
-# music silenced and resumed; and, from the server's list of streams, that with the music off the
-# program holds no stream open at all. Skipped (exit 77) only when no server can be started.
-# Usage: sound_server_test.sh PROGRAM SOUND_CHECK
+# null sink, records the sink's monitor with monitor_clock while the program's walk drives it
+# under a virtual display (the menu with its tune, a key in game 4, the game's "Muziek aan / uit"
+# twice), then measures the recording: the tune at its level, the key's effect whole over the
+# music, the music silenced and resumed; and, from the server's list of streams, that with the
+# music off the program holds no stream open at all. Each window of the recording stays at least
+# a second away from the steps around it. Skipped (exit 77) only when no server can be started.
+# Usage: sound_server_test.sh WALK SOUND_CHECK PROGRAM_FOLDER MONITOR_CLOCK PLACE_AWK
 set -u
-program="$1"
+walk="$1"
 check="$2"
+program_dir="$3"
+recorder="$4"
+place_awk="$5"
 skip() {
     echo "SKIP: $*"
     exit 77
@@ -17,7 +21,7 @@ fail() {
     echo "FAIL: $*"
     failed=1
 }
-for tool in pulseaudio pactl parecord xvfb-run bc; do
+for tool in pulseaudio pactl xvfb-run bc; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 
@@ -35,6 +39,7 @@ trap cleanup EXIT
 # Everything of the server and its clients stays in the private folder: socket, cookie, state.
 export XDG_RUNTIME_DIR="$work" PULSE_RUNTIME_PATH="$work/pulse" HOME="$work"
 unset PULSE_SERVER PULSE_SINK SDL_AUDIODRIVER
+# With rewinds, as a desktop's sink: without them an effect's first moments came out mangled.
 pulseaudio -n --daemonize=no --exit-idle-time=-1 \
     -L "module-null-sink sink_name=speakers" -L module-native-protocol-unix >"$work/server.log" 2>&1 &
 pa=$!
@@ -48,14 +53,16 @@ if ! pactl info >/dev/null 2>&1; then
     skip "no PulseAudio server could be started"
 fi
 
-# Recording time 0 is taken as the moment parecord starts. It connects later, by as much as
-# seconds on a busy machine; the key's effect, found in the recording, tells by how much.
-recording_start=$(date +%s%3N)
-parecord -d speakers.monitor --file-format=wav --latency-msec=50 "$work/rec.wav" &
+# The recorder notes the realtime clock at every read, so that the moments the walk reports can
+# be placed in the recording exactly, however late it connected.
+# Reads of 50 ms: the moments are placed to some milliseconds, and on a busy machine the
+# sink's latency leaves the program's sound whole.
+"$recorder" speakers.monitor "$work/rec.raw" 150 50 >"$work/clock" 2>"$work/recorder.log" &
 rec=$!
 # The program starts once the recording runs, so the menu's first seconds are in it.
 for _ in $(seq 100); do
-    [ "$(stat -c %s "$work/rec.wav" 2>/dev/null || echo 0)" -gt 20000 ] && break
+    [ "$(wc -l <"$work/clock")" -gt 10 ] && break
+    kill -0 "$rec" 2>/dev/null || break
     sleep 0.1
 done
 # The program's streams on the server, five times a second, with the time in ms.
@@ -64,26 +71,27 @@ done
     sleep 0.2
 done) >"$work/streams" &
 watch=$!
-(cd "$(dirname "$program")" && RAADWOORD_SELFTEST=1 RAADWOORD_SELFTEST_SOUND=1 timeout 120 \
-    xvfb-run -a -s "-screen 0 1280x800x24" "$program" >"$work/walk.log" 2>/dev/null)
+(cd "$program_dir" && timeout 120 \
+    xvfb-run -a -s "-screen 0 1280x800x24" "$walk" --listen >"$work/walk.log" 2>/dev/null)
 code=$?
 kill "$watch"
 watch=""
 kill -INT "$rec"
 wait "$rec"
 rec=""
+[ -s "$work/clock" ] || { cat "$work/recorder.log"; skip "nothing could be recorded"; }
 cat "$work/walk.log"
 failed=0
 [ "$code" -eq 0 ] || fail "the program ended with exit code $code"
 
-at() {  # recording time in s of a step the program reported
+at() {  # recording time in s of a step the walk reported
     local ms
-    ms=$(sed -n "s/^selftest: $1 at //p" "$work/walk.log")
+    ms=$(sed -n "s/^walk: $1 at //p" "$work/walk.log")
     [ -n "$ms" ] || { echo "no step '$1'" >&2; echo -1; return; }
-    echo "scale=3; ($ms - $recording_start) / 1000" | bc
+    awk -v at="$ms" -f "$place_awk" "$work/clock"
 }
 level() {  # rms in dBFS of [from, to)
-    "$check" rms "$work/rec.wav" "$1" "$2" | sed -n 's/^rms=//p'
+    "$check" rms "$work/rec.raw" "$1" "$2" | sed -n 's/^rms=//p'
 }
 between() {  # value low high
     [ -n "$1" ] && [ "$(echo "$1 >= $2 && $1 <= $3" | bc)" -eq 1 ]
@@ -96,7 +104,7 @@ between "$menu" 0 999 && between "$key" 0 999 && between "$off" 0 999 && between
     { fail "the walk did not report its steps"; exit 1; }
 
 # The key's effect (the only click in the walk), whole and at its own level.
-found=$("$check" find "$work/rec.wav" "$(dirname "$program")/Geluid/cameraclick.wav" 0 999)
+found=$("$check" find "$work/rec.raw" "$program_dir/Geluid/cameraclick.wav" 0 999)
 echo "the effect: $found (key at $key s by the clock)"
 start=$(sed -n 's/.*start=\([0-9.]*\).*/\1/p' <<<"$found")
 gain=$(sed -n 's/.*gain=\([0-9.]*\).*/\1/p' <<<"$found")
@@ -105,35 +113,30 @@ heard=$(sed -n 's/.*heard=\([0-9]*\).*/\1/p' <<<"$found")
 between "$gain" 0.7 1.3 || { fail "the effect was not heard in full (gain ${gain:-none})"; exit 1; }
 [ -n "$parts" ] && [ "$parts" -gt 0 ] && [ "$heard" = "$parts" ] ||
     fail "the effect was heard in ${heard:-no} of its ${parts:-0} parts"
-late=$(echo "$key - $start" | bc)
-between "$late" -0.5 5 || fail "the effect came $late s away from the key"
-shift_() { echo "$1 - $late" | bc; }
-menu=$(shift_ "$menu")
-off=$(shift_ "$off")
-on=$(shift_ "$on")
-key=$start
+late=$(echo "$start - $key" | bc)
+between "$late" -0.1 1 || fail "the effect came $late s after the key"
 
 # The menu's tune, at its level.
-tune=$(level "$(echo "$menu + 2" | bc)" "$(echo "$menu + 6.5" | bc)")
+tune=$(level "$(echo "$menu + 2" | bc)" "$(echo "$menu + 6" | bc)")
 echo "the menu's tune: $tune dBFS"
 between "$tune" -32 -18 || fail "the menu's tune is at $tune dBFS, not -32 to -18"
 
 # The music goes on over and after the effect.
-after=$(level "$(echo "$key + 0.8" | bc)" "$(echo "$key + 3" | bc)")
+after=$(level "$(echo "$start + 1" | bc)" "$(echo "$key + 3" | bc)")
 echo "the music after the effect: $after dBFS"
 between "$after" -36 -12 || fail "the music did not go on after the effect ($after dBFS)"
 
 # "Muziek aan / uit": silence, then the tune again.
-silence=$(level "$(echo "$off + 0.5" | bc)" "$(echo "$on - 0.3" | bc)")
+silence=$(level "$(echo "$off + 1" | bc)" "$(echo "$on - 1" | bc)")
 echo "after the first \"Muziek aan / uit\": $silence dBFS"
 between "$silence" -200 -50 || fail "the music was not silenced ($silence dBFS)"
-again=$(level "$(echo "$on + 0.6" | bc)" "$(echo "$on + 3.5" | bc)")
+again=$(level "$(echo "$on + 1" | bc)" "$(echo "$on + 3" | bc)")
 echo "after the second: $again dBFS"
 between "$again" -36 -12 || fail "the music did not come back ($again dBFS)"
 
 # With the music off nothing is left streaming (the effect's device closed seconds before).
-off_ms=$(sed -n 's/^selftest: music off at //p' "$work/walk.log")
-on_ms=$(sed -n 's/^selftest: music on at //p' "$work/walk.log")
+off_ms=$(sed -n 's/^walk: music off at //p' "$work/walk.log")
+on_ms=$(sed -n 's/^walk: music on at //p' "$work/walk.log")
 open_off=$(awk -v a="$((off_ms + 500))" -v b="$((on_ms - 300))" '$1 >= a && $1 <= b && $2 > 0' "$work/streams" | wc -l)
 open_on=$(awk -v a="$((on_ms + 500))" -v b="$((on_ms + 3000))" '$1 >= a && $1 <= b && $2 > 0' "$work/streams" | wc -l)
 echo "looks at the streams with the music off that found one open: $open_off; with it on: $open_on"
