@@ -30,7 +30,7 @@ protected:
 
 }  // namespace
 
-frmEinde::frmEinde(Shell& shell)
+frmEinde::frmEinde(Shell& shell, int wachttijd)
     : ui::Screen(QStringLiteral("   RAADWOORD"), QColor(0xFF, 0xE0, 0xC0)), shell_(shell) {
     imgGalgje = new ui::Image(canvas(), true, true);
     ui::setTwips(imgGalgje, 3120, 0, 6375, 6015);
@@ -48,7 +48,7 @@ frmEinde::frmEinde(Shell& shell)
     ui::setTwips(Label1, 3960, 6600, 4815, 1710);
 
     // Created just before it is shown, so the wait counts from the showing.
-    Timer1 = new ui::Timer(this, kWachttijd, true, [this] { Timer1_Timer(); });
+    Timer1 = new ui::Timer(this, wachttijd, true, [this] { Timer1_Timer(); });
     Form_Load();
 }
 

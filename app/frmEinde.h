@@ -9,8 +9,8 @@ namespace app {
 
 class Shell;
 
-// The farewell: thanks the player and ends the program 3500 ms after it is shown.
-// It reacts to nothing else.
+// The farewell: thanks the player and ends the program 3500 ms after it is shown (a test may
+// ask for a shorter wait). It reacts to nothing else.
 class frmEinde : public ui::Screen {
     Q_OBJECT
 public:
@@ -22,7 +22,7 @@ public:
         QStringLiteral("Bedankt voor je moeite en ...") + QString(10, QLatin1Char(' ')) +
         QStringLiteral("tot een volgende keer !");
 
-    explicit frmEinde(Shell& shell);
+    explicit frmEinde(Shell& shell, int wachttijd = kWachttijd);
 
     ui::Image* imgGalgje;
     ui::Label* Label2;

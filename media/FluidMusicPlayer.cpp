@@ -99,10 +99,11 @@ class FluidMusicPlayer::Engine {
 public:
     // whenIdle runs on the device's thread when the output plays nothing (the tune ended).
     static std::unique_ptr<Engine> create(const QString& soundFontPath,
-                                          FluidMusicPlayer::Output output,
+                                          FluidMusicPlayer::Output output, int silentSpeed,
                                           std::function<void()> whenIdle) {
         auto engine = std::unique_ptr<Engine>(new Engine);
         engine->whenIdle_ = std::move(whenIdle);
+        engine->silentSpeed_ = std::max(silentSpeed, 1);
         const QByteArray soundFont = QFile::encodeName(soundFontPath);
         if (soundFont.isEmpty() || !fluid_is_soundfont(soundFont.constData()) ||
             !engine->makeSynth())
@@ -274,7 +275,7 @@ private:
     }
 
     // With no device the synthesiser still renders, into a scratch buffer, one slice of time
-    // per slice of clock time, so the player keeps the tune's own pace.
+    // per slice of clock time (several, for tests), so the player keeps the tune's own pace.
     void startSilentPump() {
         double sampleRate = kSampleRate;
         fluid_settings_getnum(settings_, "synth.sample-rate", &sampleRate);
@@ -282,7 +283,7 @@ private:
         pump_ = std::thread([this, sampleRate] {
             onOneCore();
             using Clock = std::chrono::steady_clock;
-            constexpr auto kSlice = std::chrono::milliseconds(50);
+            const auto kSlice = std::chrono::microseconds(50000 / silentSpeed_);
             constexpr auto kMaxLag = std::chrono::milliseconds(250);
             const int frames = static_cast<int>(std::lround(sampleRate / 20.0));
             std::vector<float> scratch(2 * static_cast<size_t>(frames));
@@ -329,6 +330,7 @@ private:
     fluid_audio_driver_t* driver_ = nullptr;  // the open output, or none
     bool deviceWorks_ = false;                // a device opened when the engine was made
     std::function<void()> whenIdle_;
+    int silentSpeed_ = 1;  // slices of a tune rendered per slice of clock time, with no device
     bool idleReported_ = false;
     fluid_player_t* player_ = nullptr;
     std::condition_variable tuneStarted_;  // wakes the silent pump
@@ -336,12 +338,13 @@ private:
     std::atomic<bool> pumping_ = false;
 };
 
-FluidMusicPlayer::FluidMusicPlayer(const QString& soundFontPath, int playCount, Output output)
+FluidMusicPlayer::FluidMusicPlayer(const QString& soundFontPath, int playCount, Output output,
+                                   int silentSpeed)
     : playCount_(playCount < 1 ? 1 : playCount) {
     silenceLibraries();
     onOneCore();  // the soundfont is loaded on this thread
     // The output is closed on this thread, which the device's thread must not wait for.
-    engine_ = Engine::create(soundFontPath, output, [this] {
+    engine_ = Engine::create(soundFontPath, output, silentSpeed, [this] {
         QMetaObject::invokeMethod(
             &context_,
             [this] {

@@ -25,9 +25,10 @@ public:
 
     // playCount: how often a started tune plays in a row before it stops by itself.
     // Output::Silent never opens a device (tests); SoundDevice falls back to silence.
+    // silentSpeed: how many times faster than the clock a tune passes in silence (tests).
     explicit FluidMusicPlayer(const QString& soundFontPath = kDefaultSoundFont,
                               int playCount = kDefaultPlayCount,
-                              Output output = Output::SoundDevice);
+                              Output output = Output::SoundDevice, int silentSpeed = 1);
     ~FluidMusicPlayer() override;
     FluidMusicPlayer(const FluidMusicPlayer&) = delete;
     FluidMusicPlayer& operator=(const FluidMusicPlayer&) = delete;

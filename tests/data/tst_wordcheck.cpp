@@ -77,7 +77,15 @@ private slots:
 private:
     QTemporaryDir dir_;
     QString writeFile(const QString& name, const QByteArray& bytes);
+    // The words the executable's tests need, instead of the system's 4 MB dictionary: only
+    // one test reads that one, to see that it is the default.
+    QStringList tinyDictionary();
 };
+
+QStringList TestWordCheck::tinyDictionary() {
+    return {"--dictionary",
+            writeFile("tiny-dictionary", "giraffe\nkikker\nkikkers\nolifant\nsigaret\n")};
+}
 
 QString TestWordCheck::writeFile(const QString& name, const QByteArray& bytes) {
     const QString path = dir_.filePath(name);
@@ -393,7 +401,8 @@ void TestWordCheck::oneFormAcrossTheGamesLists() {
     const QString path = writeFile("G6woord2.dat", listOf({"kikkers", "olifant"}));
     const QString other = writeFile("G6woord1.dat", listOf({"kikker"}));
     QProcess process;
-    process.start(WORDCHECK_EXE, {"--rules", "game6-7", "--game-list", other, path});
+    process.start(WORDCHECK_EXE,
+                  tinyDictionary() + QStringList{"--rules", "game6-7", "--game-list", other, path});
     QVERIFY(process.waitForFinished());
     QCOMPARE(process.exitCode(), 1);
     QVERIFY(process.readAllStandardOutput().contains(
@@ -489,24 +498,26 @@ void TestWordCheck::bannedWordFailsTheList() {
 }
 
 void TestWordCheck::executableChecksTheRepositoryBannedWords() {
-    // Both words are in the Dutch dictionary; only the repository's banned words stop the second.
+    // Both words are in the dictionary; only the repository's banned words stop the second.
     const QString list = writeFile("unfit.dat", "olifant\r\nsigaret\r\n");
     QProcess process;
-    process.start(WORDCHECK_EXE, {"--rules", "game1", "--min-count", "2", list});
+    process.start(WORDCHECK_EXE,
+                  tinyDictionary() + QStringList{"--rules", "game1", "--min-count", "2", list});
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 1);
     const QByteArray out = process.readAllStandardOutput();
     QVERIFY2(out.contains((list + ":2: 'sigaret' is banned").toUtf8()), out.constData());
 
     const QString ownBanned = writeFile("own-banned.txt", "olifant\n");
-    process.start(WORDCHECK_EXE,
-                  {"--rules", "game1", "--min-count", "2", "--banned", ownBanned, list});
+    process.start(WORDCHECK_EXE, tinyDictionary() + QStringList{"--rules", "game1", "--min-count",
+                                                                "2", "--banned", ownBanned, list});
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 1);
     QVERIFY(process.readAllStandardOutput().contains((list + ":1: 'olifant' is banned").toUtf8()));
 
     process.start(WORDCHECK_EXE,
-                  {"--rules", "game1", "--banned", dir_.filePath("no-such-list"), list});
+                  tinyDictionary() + QStringList{"--rules", "game1", "--banned",
+                                                 dir_.filePath("no-such-list"), list});
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 2);
     QVERIFY(process.readAllStandardError().contains("banned words"));

@@ -65,23 +65,35 @@ void SdlPlayerTest::blocksForTheWholeSoundWithNoEventsMeanwhile() {
 
 void SdlPlayerTest::brokenImagesAreSkipped_data() {
     QTest::addColumn<QByteArray>("image");
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("not a wav") << QByteArray("hello, this is no sound at all");
-    QTest::newRow("cut off header") << toneWav(100).left(20);
-    QTest::newRow("riff without data") << QByteArray("RIFF\x04\x00\x00\x00WAVE", 12);
+    QTest::addColumn<bool>("playable");  // whole frames of a sound are left to play
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("not a wav") << QByteArray("hello, this is no sound at all") << false;
+    QTest::newRow("cut off header") << toneWav(100).left(20) << false;
+    QTest::newRow("riff without data") << QByteArray("RIFF\x04\x00\x00\x00WAVE", 12) << false;
     // Crafted headers: each once crashed the player, exhausted memory or blocked for hours.
-    QTest::newRow("44-byte header claiming 64 MB") << craftedWav(2, 22050, 64 << 20, 0);
-    QTest::newRow("4044 bytes at 1 Hz") << craftedWav(1, 1, 4000, 4000);
-    QTest::newRow("rate near the int range") << craftedWav(2, 0x7FFFFFF0u, 4000, 4000);
-    QTest::newRow("an hour at 8 kHz") << craftedWav(1, 8000, 8000 * 2 * 3600, 8000 * 2 * 3600);
-    QTest::newRow("6 channels, no whole frame at the end") << craftedWav(6, 22050, 1006, 1006);
+    QTest::newRow("44-byte header claiming 64 MB") << craftedWav(2, 22050, 64 << 20, 0) << false;
+    QTest::newRow("4044 bytes at 1 Hz") << craftedWav(1, 1, 4000, 4000) << false;
+    QTest::newRow("rate near the int range") << craftedWav(2, 0x7FFFFFF0u, 4000, 4000) << false;
+    QTest::newRow("an hour at 8 kHz")
+        << craftedWav(1, 8000, 8000 * 2 * 3600, 8000 * 2 * 3600) << false;
+    QTest::newRow("6 channels, no whole frame at the end")
+        << craftedWav(6, 22050, 1006, 1006) << true;
 }
 
 void SdlPlayerTest::brokenImagesAreSkipped() {
     QFETCH(QByteArray, image);
-    media::SdlSoundPlayer player;
-    player.play(image);  // must simply return
-    QVERIFY(true);
+    QFETCH(bool, playable);
+    media::SdlSoundPlayer player(100);
+    QVERIFY(player.hasDevice());
+    const int before = threadCount();
+    player.play(image);  // returns, having played at most what is whole of it
+    if (!playable) QCOMPARE(threadCount(), before);  // the device was not even opened
+
+    // The player goes on as before: the next sound is heard in full.
+    QElapsedTimer clock;
+    clock.start();
+    player.play(toneWav(30));
+    QVERIFY2(clock.elapsed() >= 29, qPrintable(QString::number(clock.elapsed())));
 }
 
 void SdlPlayerTest::idleDeviceHoldsNoThread() {

@@ -4,6 +4,7 @@
 #include <QtEndian>
 #include <QtTest>
 #include <cmath>
+#include <future>
 #include <vector>
 
 #include "media/FluidMusicPlayer.h"
@@ -23,11 +24,13 @@ double toDb(double value) {
 }
 
 // A tune played once from start to end, rendered as the music player renders it (FluidSynth's
-// own settings, the player's gain), both channels interleaved.
+// own settings, the player's gain, only the instruments the tune chooses read from the
+// soundfont), both channels interleaved.
 std::vector<float> renderTune(const QString& path) {
     std::vector<float> out;
     fluid_settings_t* settings = new_fluid_settings();
     fluid_settings_setnum(settings, "synth.gain", media::kMusicGain);
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
     fluid_synth_t* synth = new_fluid_synth(settings);
     fluid_player_t* player = new_fluid_player(synth);
     const QByteArray file = QFile::encodeName(path);
@@ -69,12 +72,16 @@ Level measureWav(const QString& name) {
     return measure(samples);
 }
 
+const QStringList kTunes{"wilucome.mid", "ballet.mid",      "highreel.mid", "furelise2.mid",
+                         "duits.mid",    "singingrain.mid", "pipeswed.mid"};
+
 }  // namespace
 
 class TestMusicLevel : public QObject {
     Q_OBJECT
 
     double effectsDb_ = 0;
+    QMap<QString, Level> tunes_;
 
 private slots:
     void initTestCase() {
@@ -82,6 +89,12 @@ private slots:
         const QStringList effects{"goed.wav", "fout.wav", "alarm.wav"};
         for (const QString& effect : effects) sum += measureWav(effect).rmsDb;
         effectsDb_ = sum / double(effects.size());
+        // Each tune on a thread of its own: a render takes seconds of processor time.
+        std::vector<std::future<Level>> levels;
+        for (const QString& tune : kTunes)
+            levels.push_back(std::async(std::launch::async,
+                                        [tune] { return measure(renderTune(kGeluid + tune)); }));
+        for (std::size_t i = 0; i < levels.size(); ++i) tunes_[kTunes[int(i)]] = levels[i].get();
     }
 
     void playerStandsTwoDecibelsUnderFullVolume() {
@@ -91,14 +104,12 @@ private slots:
     // At one volume setting the music is heard under the effects, not over them or lost.
     void tuneSitsUnderTheEffects_data() {
         QTest::addColumn<QString>("tune");
-        for (const char* tune : {"wilucome.mid", "ballet.mid", "highreel.mid", "furelise2.mid",
-                                 "duits.mid", "singingrain.mid", "pipeswed.mid"})
-            QTest::newRow(tune) << QString::fromLatin1(tune);
+        for (const QString& tune : kTunes) QTest::newRow(qPrintable(tune)) << tune;
     }
 
     void tuneSitsUnderTheEffects() {
         QFETCH(QString, tune);
-        const Level level = measure(renderTune(kGeluid + tune));
+        const Level level = tunes_.value(tune);
         const double under = effectsDb_ - level.rmsDb;
         const QString figures = QStringLiteral(
                                     "%1: %2 dBFS RMS, peak %3 dBFS, %4 dB under the "

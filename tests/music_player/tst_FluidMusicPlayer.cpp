@@ -33,9 +33,13 @@ QByteArray midiTune(int notes) {
            bigEndian(480, 2) + "MTrk" + bigEndian(quint32(track.size()), 4) + track;
 }
 
+// A silent tune passes this many times faster than the clock; positions are still read
+// several times in every pass.
+constexpr int kSpeed = 5;
+
 std::unique_ptr<FluidMusicPlayer> silentPlayer(int playCount = 10) {
     return std::make_unique<FluidMusicPlayer>(FluidMusicPlayer::kDefaultSoundFont, playCount,
-                                              FluidMusicPlayer::Output::Silent);
+                                              FluidMusicPlayer::Output::Silent, kSpeed);
 }
 
 }  // namespace

@@ -189,11 +189,10 @@ void ScreensTest::agreementIsReadOnlyAndScrollsToItsEnd() {
 void ScreensTest::farewellEndsTheProgramWhateverThePlayerDoes() {
     ShellFixture f;
     f.menu().hideScreen();
-    QElapsedTimer clock;
-    clock.start();
     QPointer<app::frmEinde> einde = new app::frmEinde(f.shell);
     einde->showScreen();
     QVERIFY(QTest::qWaitForWindowExposed(einde));
+    QCOMPARE(einde->Timer1->interval(), app::frmEinde::kWachttijd);
 
     // Four lines, ended by runs of 18, 16 and 10 blanks.
     const QString caption = einde->Label1->caption();
@@ -223,13 +222,26 @@ void ScreensTest::farewellEndsTheProgramWhateverThePlayerDoes() {
         QVERIFY(einde->Label1->geometry().bottom() < einde->canvas()->height());
     }
 
+    delete einde.data();
+
+    // Once its wait is over, and only then, it ends the program, whatever the player does
+    // meanwhile (the wait shortened here).
+    constexpr int kWait = 600;
+    QElapsedTimer clock;
+    qint64 endedAt = -1;
+    f.shell.setEndAction([&] {
+        ++f.ends;
+        endedAt = clock.elapsed();
+    });
+    clock.start();
+    einde = new app::frmEinde(f.shell, kWait);
+    einde->showScreen();
     QTest::mouseClick(einde->canvas(), Qt::LeftButton);
     QTest::keyClick(einde, Qt::Key_Escape);
     QVERIFY(!einde->close());
-    QCOMPARE(f.ends, 0);
 
     QTRY_COMPARE_WITH_TIMEOUT(f.ends, 1, 8000);
-    QVERIFY(clock.elapsed() >= app::frmEinde::kWachttijd);
+    QVERIFY2(endedAt >= kWait, qPrintable(QString::number(endedAt)));
     QTRY_VERIFY(einde.isNull());
     QTRY_VERIFY(!f.shell.menu());  // every screen goes
     QCOMPARE(f.fake.music.calls.last(), QString("stop"));
