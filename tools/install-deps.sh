@@ -19,6 +19,8 @@ packages=(
     libbenchmark-dev
     clang libclang-rt-14-dev libomp-dev
     desktop-file-utils appstream dpkg-dev file
+    x11-utils
+    clang-format clang-tidy
 )
 missing=()
 for p in "${packages[@]}"; do

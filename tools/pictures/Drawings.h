@@ -23,8 +23,8 @@ void drawGallows3d2(QPainter& p);
 void drawGallows3d3(QPainter& p);
 void drawGallows3d4(QPainter& p);
 void drawGallows3d5(QPainter& p);
-void drawWordEnd6(QPainter& p);    // Galgje1.gif, where the letters stood when a word ends
-void drawScoreBoard(QPainter& p);  // scores.gif, behind the top-5 tables
+void drawWordEnd6(QPainter& p);            // Galgje1.gif, where the letters stood when a word ends
+void drawScoreBoard(QPainter& p);          // scores.gif, behind the top-5 tables
 void drawLetter6(QPainter& p, int index);  // the letter pictures, 0 for "a"
 // Game 3.
 void drawKeyboardScene(QPainter& p);   // Galgje6.jpg, before "Starten"
@@ -40,7 +40,7 @@ void drawSmiley3c(QPainter& p);
 void drawSmiley3d(QPainter& p);
 void drawSmiley3e(QPainter& p);
 void drawSmiley3f(QPainter& p);
-void drawSmiley3g(QPainter& p);  // the word lost: dizzy
+void drawSmiley3g(QPainter& p);       // the word lost: dizzy
 void drawTrainOpening(QPainter& p);   // Galgje2.jpg, game 2 before a level is chosen
 void drawWaitingMeadow(QPainter& p);  // Galgje9.jpg, game 2's gallows frame before a wrong letter
 void drawPlantBorder(QPainter& p);    // planten.gif, the six plant strips of game 2
