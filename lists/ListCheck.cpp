@@ -122,15 +122,19 @@ bool hasError(const QList<WordProblem>& problems) {
                        [](const WordProblem& p) { return p.severity == Severity::Error; });
 }
 
-int playableCount(const QByteArray& bytes, const ListRules& rules) {
+QStringList playableEntries(const QByteArray& bytes, const ListRules& rules) {
     QSet<QString> earlier;
-    int playable = 0;
+    QStringList playable;
     for (const QString& read : readEntries(bytes, rules)) {
         const QString entry = normalisedEntry(read, rules);
-        if (!hasError(checkEntry(entry, rules, earlier))) ++playable;
+        if (!hasError(checkEntry(entry, rules, earlier))) playable << entry;
         earlier.insert(entry.toLower());
     }
     return playable;
+}
+
+int playableCount(const QByteArray& bytes, const ListRules& rules) {
+    return int(playableEntries(bytes, rules).size());
 }
 
 QList<LineProblem> checkListFile(const QByteArray& bytes, const ListRules& rules) {

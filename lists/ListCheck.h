@@ -40,7 +40,9 @@ QStringList unknownWords(const QString& entry, const KnownWord& known);
 
 bool hasError(const QList<WordProblem>& problems);
 
-// The entries of a list file that break none of the rules.
+// The entries of a list file that break none of the rules, in file order and in the list's case,
+// as a game that passes over what it cannot play reads them; a repeat is left out.
+QStringList playableEntries(const QByteArray& bytes, const ListRules& rules);
 int playableCount(const QByteArray& bytes, const ListRules& rules);
 
 // The problems of a list file, by line (counting from 1), the entries read as the game reads

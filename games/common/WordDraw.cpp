@@ -38,19 +38,4 @@ QStringList readLines(const QByteArray& list) {
     return lines;
 }
 
-DrawnWord drawLine(const QByteArray& list, ui::Random& random) {
-    const QStringList lines = readLines(list);
-    DrawnWord drawn;
-    drawn.itemCount = int(lines.size());
-    if (lines.isEmpty()) return drawn;
-    drawn.word = lines.at(random.pick(drawn.itemCount));
-    return drawn;
-}
-
-std::optional<DrawnWord> drawLineFromFile(const QString& path, ui::Random& random) {
-    const auto bytes = media::readFileBytes(path);
-    if (!bytes) return std::nullopt;
-    return drawLine(*bytes, random);
-}
-
 }  // namespace games

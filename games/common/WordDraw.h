@@ -32,12 +32,7 @@ DrawnWord drawWord(const QByteArray& list, ui::Random& random,
 std::optional<DrawnWord> drawWordFromFile(const QString& path, ui::Random& random,
                                           Numbering numbering = Numbering::ZeroKeepsLast);
 
-// A list read as lines: every line trimmed, blank lines left out so no empty word is drawn.
+// A list read as lines: every line trimmed, blank lines left out.
 QStringList readLines(const QByteArray& list);
-
-// One of those lines: k in [0, count) gives line k + 1. `itemCount` is the number of non-blank
-// lines.
-DrawnWord drawLine(const QByteArray& list, ui::Random& random);
-std::optional<DrawnWord> drawLineFromFile(const QString& path, ui::Random& random);
 
 }  // namespace games

@@ -5,13 +5,12 @@
 #include "games/common/BestandMelding.h"
 #include "games/common/Blink.h"
 #include "games/common/SoundEffect.h"
-#include "games/common/WordDraw.h"
 #include "games/game7/TopVijf.h"
 #include "games/game7/frmRaadwoord7.h"
 #include "games/game7/frmScore2.h"
+#include "lists/ListCheck.h"
 #include "media/LaadGeluid.h"
 #include "media/Paths.h"
-#include "media/TextFile.h"
 #include "ui/Palette.h"
 
 namespace game7 {
@@ -159,20 +158,24 @@ void frmRaadwoord7Niveau::cmdStarten_Click() {
     WoordVerloren = false;
 }
 
+// The draw is among the lines the level's list rules allow: a line of binary bytes or a word of
+// 40 letters is passed over, since no child could win it.
 bool frmRaadwoord7Niveau::KiesWoord() {
     services_.random.seedFromClock();
     const QString pad = lijsten_.pad(niveau_.woordenlijst);
-    const auto getrokken = games::drawLineFromFile(pad, services_.random);
-    if (!getrokken || getrokken->word.isEmpty()) {
+    const games::GelezenBestand gelezen = games::leesLijstBestand(pad);
+    const QStringList woorden =
+        gelezen.bytes
+            ? lists::playableEntries(*gelezen.bytes, *lists::listRulesFor(niveau_.woordenlijst))
+            : QStringList();
+    if (woorden.isEmpty()) {
         if (bezoek_->lijsten.contains(pad)) return false;
         bezoek_->lijsten.insert(pad);
-        games::meldLijst(
-            services_.dialogs,
-            getrokken ? games::LijstFout::Leeg : games::leesFout(pad, media::kLargestTextFile),
-            pad);
+        games::meldLijst(services_.dialogs, gelezen.bytes ? games::LijstFout::Leeg : gelezen.fout,
+                         pad);
         return false;
     }
-    ronde_.begin(getrokken->word.trimmed().toUpper());
+    ronde_.begin(woorden.at(services_.random.pick(int(woorden.size()))).toUpper());
     return true;
 }
 

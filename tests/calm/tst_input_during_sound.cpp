@@ -188,7 +188,7 @@ void InputDuringSoundTest::game6LetterDuringTheFanfareIsNotCounted() {
 void InputDuringSoundTest::game7ReturnDuringTheCheerStartsNoRound() {
     using namespace game7test;
     Game7Fixture f;
-    auto& s = f.play(1, 0.0);  // "kameel"
+    auto& s = f.play(1, 0.0);  // "kamelen"
     bool cheered = false;
     f.fx.sound.onPlay = [&](const QByteArray& image) {
         if (image != kYipee) return;
@@ -196,7 +196,7 @@ void InputDuringSoundTest::game7ReturnDuringTheCheerStartsNoRound() {
         queueClick(s.cmdLetter[u'Z' - u'A']);
         queueKeys(&s, "\rkz");
     };
-    Game7Fixture::type(s, "kamel");
+    Game7Fixture::type(s, "kameln");
     QVERIFY(cheered);
     letEventLoopRun();
     QVERIFY(s.lblWoordTonen->isVisible());

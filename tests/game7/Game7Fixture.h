@@ -13,8 +13,8 @@
 namespace game7test {
 
 // The words of each level's list; the first is drawn by the draw 0.
-inline const QStringList kLijst1{"kameel", "olifant", "giraffe"};
-inline const QStringList kLijst2{"schildpad", "krokodil"};
+inline const QStringList kLijst1{"kamelen", "olifant", "giraffe"};
+inline const QStringList kLijst2{"schildpad", "nijlpaard"};
 inline const QStringList kLijst3{"brandweerman", "sinterklaas"};
 
 using fakes::wordList;

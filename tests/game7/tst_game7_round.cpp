@@ -67,7 +67,7 @@ void Game7RoundTest::waitingBeforeTheFirstStart() {
     s->Timer1_Timer();
     QCOMPARE(s->cmdStarten->backColor(), QColor(0x00, 0xFF, 0x00));
     // Keys do nothing before a round.
-    Game7Fixture::type(*s, "kameel");
+    Game7Fixture::type(*s, "kamelen");
     QVERIFY(f.fx.sound.played.isEmpty());
     // Level 2 hides its name tag; level 3 shows it further right.
     QVERIFY(!game7::toonNiveau(f.fx.services, 2)->lblNaam->isVisible());
@@ -113,14 +113,14 @@ void Game7RoundTest::startenBecomesVolgende() {
 
 void Game7RoundTest::lettersByKeyboardAndButtons() {
     Game7Fixture f;
-    auto& s = f.play(1);  // kameel
+    auto& s = f.play(1);  // kamelen
     Game7Fixture::type(s, "e");
-    QCOMPARE(s.lblWoord->caption(), QString(" -  -  - EE - "));
+    QCOMPARE(s.lblWoord->caption(), QString(" -  -  - E - E - "));
     QVERIFY(!s.cmdLetter['E' - 'A']->isVisible());
     Game7Fixture::type(s, "E");  // the same letter again: no chance lost
     QCOMPARE(s.lblKansen->caption(), QString("4"));
     Game7Fixture::click(s, 'a');
-    QCOMPARE(s.lblWoord->caption(), QString(" - A - EE - "));
+    QCOMPARE(s.lblWoord->caption(), QString(" - A - E - E - "));
     QVERIFY(!s.cmdLetter[0]->isVisible());
     Game7Fixture::click(s, 'z');
     QCOMPARE(s.lblKansen->caption(), QString("3"));
@@ -130,9 +130,9 @@ void Game7RoundTest::lettersByKeyboardAndButtons() {
     // The child sees the whole word while the cheer plays.
     QString tijdensGeluid;
     f.fx.sound.onPlay = [&](const QByteArray&) { tijdensGeluid = s.lblWoord->caption(); };
-    Game7Fixture::type(s, "KM");
+    Game7Fixture::type(s, "KMN");
     Game7Fixture::click(s, 'l');
-    QCOMPARE(tijdensGeluid, QString("KAMEEL"));
+    QCOMPARE(tijdensGeluid, QString("KAMELEN"));
     QCOMPARE(f.fx.sound.played, QList<QByteArray>{kYipee});
     QCOMPARE(s.lblAantalGewonnen->caption(), QString("1"));
     QCOMPARE(s.lblAantalVerloren->caption(), QString("0"));
@@ -167,7 +167,7 @@ void Game7RoundTest::keysThatAreIgnored() {
     Game7Fixture::type(s, "7 .,-!?");
     QTest::keyClick(&s, Qt::Key_Return);
     QCOMPARE(s.lblKansen->caption(), QString("4"));
-    QCOMPARE(s.lblWoord->caption(), QString(" - ").repeated(6));
+    QCOMPARE(s.lblWoord->caption(), QString(" - ").repeated(7));
     QCOMPARE(visibleNames(s.imgMan), QStringList());
     QVERIFY(s.ronde().bezig());
     for (auto* b : s.cmdLetter) QVERIFY(b->isVisible());
@@ -175,7 +175,7 @@ void Game7RoundTest::keysThatAreIgnored() {
 
 void Game7RoundTest::levelOneFourWrongLetters() {
     Game7Fixture f;
-    auto& s = f.play(1);  // kameel
+    auto& s = f.play(1);  // kamelen
     Game7Fixture::type(s, "b");
     QCOMPARE(visibleNames(s.imgMan), QStringList{"imgMan1a"});
     QCOMPARE(visibleNames(s.imgStrop), QStringList{"imgStrop1"});
@@ -197,7 +197,7 @@ void Game7RoundTest::levelOneFourWrongLetters() {
     QCOMPARE(s.lblAantalGewonnen->caption(), QString("0"));
     QCOMPARE(f.fx.sound.played, QList<QByteArray>{kLach});
     QVERIFY(s.lblWoordTonen->isVisible());
-    QCOMPARE(s.lblWoordTonen->caption(), QString("KAMEEL"));
+    QCOMPARE(s.lblWoordTonen->caption(), QString("KAMELEN"));
     QVERIFY(!s.lblAntwoord->isVisible() && !s.lblTijd->isVisible());
     QCOMPARE(s.lblPunten->caption(), QString("0"));  // -5 becomes 0
     QCOMPARE(s.laatstePunten().totaal, -5);
@@ -306,7 +306,7 @@ void Game7RoundTest::mousePaintsBlackButtonsYellowButTheyStayDisabled() {
     QCOMPARE(b->backColor(), QColor(0xFF, 0xFF, 0x00));
     QCOMPARE(s.cmdLetter['S' - 'A']->backColor(), QColor(0xFF, 0xC0, 0xFF));
 
-    Game7Fixture::type(s, "kamel");
+    Game7Fixture::type(s, "kameln");
     QVERIFY(allBlackAndDisabled(s));
     // Over the bare screen.
     QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), s.canvas()->mapToGlobal(QPointF(2, 2)),
@@ -327,9 +327,9 @@ void Game7RoundTest::enterStartsTheNextRound() {
     Game7Fixture f;
     auto& s = f.play(1);
     QTest::keyClick(&s, Qt::Key_Return);  // nothing to press during a round
-    QCOMPARE(s.ronde().woord(), QString("KAMEEL"));
-    Game7Fixture::type(s, "kame");
-    Game7Fixture::click(s, 'l');  // ended by the mouse
+    QCOMPARE(s.ronde().woord(), QString("KAMELEN"));
+    Game7Fixture::type(s, "kamel");
+    Game7Fixture::click(s, 'n');  // ended by the mouse
     f.fx.random.draws = {0.9};
     QTest::keyClick(&s, Qt::Key_Return);
     QCOMPARE(s.ronde().woord(), QString("GIRAFFE"));
@@ -344,6 +344,12 @@ void Game7RoundTest::missingOrEmptyListStartsNoRound_data() {
     QTest::newRow("missing") << true << QByteArray();
     QTest::newRow("empty") << false << QByteArray();
     QTest::newRow("blank lines only") << false << QByteArray("\r\n   \r\n\r\n");
+    // Lines no child could win are passed over; a list of nothing else is as good as empty.
+    QTest::newRow("NUL bytes") << false << QByteArray(3000, '\0');
+    QTest::newRow("binary") << false << QByteArray("\x81\xfe\x01\r\n\xff\xff\r\n");
+    QTest::newRow("a line of 40 letters") << false << QByteArray(40, 'a') + "\r\n";
+    QTest::newRow("only words the level does not allow")
+        << false << QByteArray("krokodil\r\nc4f\xe9tje\r\nnijl paard\r\n");
 }
 
 void Game7RoundTest::missingOrEmptyListStartsNoRound() {
@@ -371,10 +377,11 @@ void Game7RoundTest::missingOrEmptyListStartsNoRound() {
     s.cmdStarten_Click();
     QCOMPARE(f.fx.dialogs.boxes.size(), 1);
     QVERIFY(!s.ronde().bezig());
-    // Mended, the list plays.
-    f.fx.paths.writeProgramFile("Data/G7woord2.dat", "\r\n  krokodil  \r\n");
+    // Mended, the list plays its one playable word.
+    f.fx.paths.writeProgramFile("Data/G7woord2.dat",
+                                QByteArray("\x01\x02\r\n  nijlpaard  \r\n") + QByteArray(40, 'b'));
     s.cmdStarten_Click();
-    QCOMPARE(s.ronde().woord(), QString("KROKODIL"));
+    QCOMPARE(s.ronde().woord(), QString("NIJLPAARD"));
 }
 
 void Game7RoundTest::pointsMessageAndMusic() {

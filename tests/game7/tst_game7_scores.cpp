@@ -26,7 +26,7 @@ QByteArray fiveScores(QList<int> scores) {
     return table(rows);
 }
 
-// Plays words found in a row on a level screen: every list word is "kameel" at level 1, each
+// Plays words found in a row on a level screen: every list word is "kamelen" at level 1, each
 // found after one wrong letter, so 10 points a word.
 void winWords(Game7Fixture& f, game7::frmRaadwoord7Niveau& s, int count) {
     for (int i = 0; i < count; ++i) {
@@ -34,7 +34,7 @@ void winWords(Game7Fixture& f, game7::frmRaadwoord7Niveau& s, int count) {
             f.fx.random.draws = {0};
             s.cmdStarten_Click();
         }
-        Game7Fixture::type(s, "zkamel");
+        Game7Fixture::type(s, "zkameln");
     }
 }
 
@@ -232,7 +232,7 @@ void Game7ScoresTest::missingFileIsCreatedOnTheFirstAcceptedScore() {
     Game7Fixture::shown<game7::frmRaadwoord7>()->mnuNiveau1->trigger();
     auto& s = *Game7Fixture::shown<game7::frmRaadwoord7Niveau>();
     QCOMPARE(&s, &leeg);
-    Game7Fixture::type(s, "zkamel");
+    Game7Fixture::type(s, "zkameln");
     f.fx.dialogs.boxes.clear();
     f.fx.dialogs.answers = {ui::vbYes, ui::vbNo};
     s.mnuSluiten_Click();
@@ -343,7 +343,7 @@ void Game7ScoresTest::unreadableTableIsToldOncePerVisitAndKept() {
     auto* s = Game7Fixture::shown<game7::frmRaadwoord7Niveau>();
     f.fx.random.draws = {0};
     s->cmdStarten_Click();
-    Game7Fixture::type(*s, "kamel");
+    Game7Fixture::type(*s, "kameln");
     f.fx.dialogs.answers = {ui::vbYes};  // show the table
     s->mnuOpnieuw_Click();
     QStringList titels;
@@ -357,7 +357,7 @@ void Game7ScoresTest::unreadableTableIsToldOncePerVisitAndKept() {
     s = Game7Fixture::shown<game7::frmRaadwoord7Niveau>();
     f.fx.random.draws = {0};
     s->cmdStarten_Click();
-    Game7Fixture::type(*s, "kamel");
+    Game7Fixture::type(*s, "kameln");
     f.fx.dialogs.answers = {ui::vbNo};
     s->mnuSluiten_Click();
     QCOMPARE(f.fx.dialogs.boxes.size(), 3);

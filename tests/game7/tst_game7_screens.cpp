@@ -152,7 +152,7 @@ void Game7ScreensTest::leavingGameSevenClosesItsLevelScreens() {
     QPointer<game7::frmRaadwoord7Niveau> piet = Game7Fixture::shown<game7::frmRaadwoord7Niveau>();
     f.fx.random.draws = {0};
     QTest::mouseClick(piet->cmdStarten, Qt::LeftButton);
-    Game7Fixture::type(*piet, "zkamel");  // 10 points
+    Game7Fixture::type(*piet, "zkameln");  // 10 points
     f.fx.random.draws = {0};
     QTest::mouseClick(piet->cmdStarten, Qt::LeftButton);  // "Volgende"
     Game7Fixture::type(*piet, "k");
@@ -187,7 +187,7 @@ void Game7ScreensTest::leavingGameSevenClosesItsLevelScreens() {
     QCOMPARE(anna->cmdStarten->text(), QString("Starten"));
     f.fx.random.draws = {0};
     anna->cmdStarten_Click();
-    Game7Fixture::type(*anna, "kamel");  // 15: no wrong letter
+    Game7Fixture::type(*anna, "kameln");  // 15: no wrong letter
     f.fx.dialogs.answers = {ui::vbYes, ui::vbNo};
     anna->mnuSluiten->trigger();
     QCOMPARE(f.sco().left(17).toLatin1(), QByteArray("Anna\r\n 15 \r\n 1 \r\n"));

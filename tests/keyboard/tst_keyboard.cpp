@@ -97,7 +97,7 @@ Ronde open(int game, bool starten = true) {
         case 7: {
             auto f = std::make_shared<game7test::Game7Fixture>();
             ui::Screen* s = &f->play(1, 0);
-            r = {f, s, &f->events, "kameel", game7test::kYipee};
+            r = {f, s, &f->events, "kamelen", game7test::kYipee};
             break;
         }
     }

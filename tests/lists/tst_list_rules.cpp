@@ -278,11 +278,8 @@ void ListRulesTest::savedListReadBackByItsGame() {
             QVERIFY(std::holds_alternative<QStringList>(woorden));
             read = std::get<QStringList>(woorden);
         } else {
-            fakes::ScriptedRandom random;
-            for (int i = 0; i < n; ++i) {
-                random.draws = {(i + 0.5) / n};
-                read << games::drawLine(bytes, random).word;
-            }
+            // Game 7 draws among the lines its level's rules allow.
+            read = lists::playableEntries(bytes, rules);
         }
         QCOMPARE(read, entries);
     }
