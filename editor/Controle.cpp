@@ -9,9 +9,9 @@
 namespace editor {
 namespace {
 
-// Teachers may save "g1woord1.dat" from another system: the name is matched without case.
-const lists::ListRules* regelsVoor(const QString& pad) {
-    const QString naam = QFileInfo(pad).fileName();
+// Found without regard to case, so a file saved as "g1woord1.dat" is checked, and told that the
+// games, which look for the name exactly, will not find it.
+const lists::ListRules* regelsVoor(const QString& naam) {
     for (const lists::ListRules& rules : lists::allListRules()) {
         if (rules.file.compare(naam, Qt::CaseInsensitive) == 0) return &rules;
     }
@@ -19,20 +19,27 @@ const lists::ListRules* regelsVoor(const QString& pad) {
 }
 
 int controleerBestand(const QString& pad, QTextStream& uit) {
-    const lists::ListRules* rules = regelsVoor(pad);
+    const QString naam = QFileInfo(pad).fileName();
+    const lists::ListRules* rules = regelsVoor(naam);
     if (!rules) {
         uit << pad << ": geen spel leest een lijst met deze naam\n";
         return 1;
     }
+    int fouten = 0;
+    if (rules->file != naam) {
+        uit << pad << ": de spellen zoeken " << rules->file
+            << " en vinden dit bestand niet; geef het die naam, met dezelfde hoofdletters\n";
+        ++fouten;
+    }
     const auto bytes = media::readFileBytes(pad);
     if (!bytes) {
         uit << pad << ": kan niet gelezen worden\n";
-        return 1;
+        return fouten + 1;
     }
     const QList<lists::LineProblem> problemen = lists::checkListFile(*bytes, *rules);
     for (const lists::LineProblem& p : problemen)
         uit << pad << ':' << p.line << ": " << p.reason << '\n';
-    return int(problemen.size());
+    return fouten + int(problemen.size());
 }
 
 }  // namespace
@@ -40,9 +47,9 @@ int controleerBestand(const QString& pad, QTextStream& uit) {
 int controleer(const QStringList& bestanden, const QString& eigenMap, QTextStream& uit) {
     QStringList paden = bestanden;
     if (paden.isEmpty()) {
-        for (const lists::ListRules& rules : lists::allListRules()) {
-            const QString pad = eigenMap + QLatin1Char('/') + rules.file;
-            if (QFileInfo::exists(pad)) paden << pad;
+        // The own folder whole: a list named in the wrong case is found too.
+        for (const QString& naam : QDir(eigenMap).entryList(QDir::Files, QDir::Name)) {
+            if (regelsVoor(naam)) paden << eigenMap + QLatin1Char('/') + naam;
         }
         if (paden.isEmpty()) {
             uit << "Er zijn nog geen eigen lijsten in " << QDir::toNativeSeparators(eigenMap)

@@ -54,9 +54,12 @@ void EditorCheckTest::checkMode_data() {
                                       "OWN/G1woord1.dat:3: staat er al in"};
     QTest::newRow("a sound file") << QStringList{"raadwoord/Data/G7woord1.dat"} << 0
                                   << QStringList{"Geen problemen gevonden."};
-    QTest::newRow("name without case, any folder")
+    QTest::newRow("name in the wrong case, any folder")
         << QStringList{"lijsten/g6woord1.dat"} << 1
-        << QStringList{"lijsten/g6woord1.dat:1: alleen letters a tot z"};
+        << QStringList{
+               "lijsten/g6woord1.dat: de spellen zoeken G6woord1.dat en vinden dit "
+               "bestand niet; geef het die naam, met dezelfde hoofdletters",
+               "lijsten/g6woord1.dat:1: alleen letters a tot z"};
     QTest::newRow("a name no game reads") << QStringList{"lijsten/woorden.txt"} << 1
                                           << QStringList{
                                                  "lijsten/woorden.txt: geen spel leest een "
