@@ -86,6 +86,7 @@ void frmWoorden::maakScherm() {
     lstLijsten = new QTreeWidget;
     lstLijsten->setHeaderHidden(true);
     lstLijsten->setMinimumWidth(220);
+    lstLijsten->setAccessibleName(QStringLiteral("Woordenlijsten"));
     auto* lblLijsten = new QLabel(QStringLiteral("&Lijsten"));
     lblLijsten->setBuddy(lstLijsten);
     cmdExporteren = knop(QStringLiteral("E&xporteren…"), &frmWoorden::cmdExporteren_Click);
@@ -119,6 +120,9 @@ void frmWoorden::maakScherm() {
     lblReden = new QLabel;
     reserveer(lblReden, 2);
     lblReden->setStyleSheet(QStringLiteral("color: #a00000;"));
+    // What each pane holds, for a screen reader.
+    txtWoorden->setAccessibleName(QStringLiteral("Woorden, één per regel"));
+    txtProblemen->setAccessibleName(QStringLiteral("Wat er mis is met elke regel"));
 
     lblAantal = new QLabel;
     lblMelding = new QLabel;
