@@ -22,6 +22,12 @@ std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxBytes) {
     return bytes;
 }
 
+TextDecoding::TextDecoding(const QByteArray& bytes) : utf8_(bytes.startsWith("\xEF\xBB\xBF")) {}
+
+QString TextDecoding::decode(const QByteArray& bytes) const {
+    return utf8_ ? QString::fromUtf8(bytes) : fromCp1252(bytes);
+}
+
 std::optional<ItemReader> ItemReader::open(const QString& path) {
     auto bytes = readFileBytes(path);
     if (!bytes) return std::nullopt;
@@ -66,7 +72,7 @@ std::optional<QString> ItemReader::readItem() {
         // Whatever follows the closing quote up to the separator is dropped with it.
         while (!atEnd() && bytes_[pos_] != ',' && !atLineEnd()) ++pos_;
         skipSeparator();
-        return fromCp1252(item);
+        return decoding_.decode(item);
     }
 
     const qsizetype start = pos_;
@@ -74,7 +80,7 @@ std::optional<QString> ItemReader::readItem() {
     item = bytes_.mid(start, pos_ - start);
     skipSeparator();
     while (!item.isEmpty() && (item.back() == ' ' || item.back() == '\t')) item.chop(1);
-    return fromCp1252(item);
+    return decoding_.decode(item);
 }
 
 std::optional<double> ItemReader::readNumber() {
@@ -95,7 +101,7 @@ std::optional<QString> LineReader::readLine() {
     const qsizetype next = end < 0 ? bytes_.size() : end + 1;
     if (end < 0) end = bytes_.size();
     if (end > pos_ && bytes_[end - 1] == '\r') --end;
-    const QString line = fromCp1252(bytes_.mid(pos_, end - pos_));
+    const QString line = decoding_.decode(bytes_.mid(pos_, end - pos_));
     pos_ = next;
     return line;
 }

@@ -15,10 +15,27 @@ inline constexpr qint64 kLargestScoreFile = 64LL * 1024;        // score files
 // The whole file's bytes, or nothing when it cannot be opened or holds more than `maxBytes`.
 std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxBytes = kLargestTextFile);
 
+// A file saved as UTF-8 with a byte-order mark (as some editors do) is read as UTF-8, the mark
+// left out; any other file is Windows-1252. Both readers read both.
+class TextDecoding {
+public:
+    explicit TextDecoding(const QByteArray& bytes);
+    // Where the text begins: after the mark, if there is one.
+    qsizetype start() const { return utf8_ ? 3 : 0; }
+    QString decode(const QByteArray& bytes) const;
+
+private:
+    bool utf8_ = false;
+};
+
 // Reads items: a value up to a comma or line end; a value in double quotes may hold both.
 class ItemReader {
 public:
-    explicit ItemReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
+    explicit ItemReader(QByteArray bytes)
+        : bytes_(std::move(bytes)), decoding_(bytes_), pos_(decoding_.start()) {}
+    // A part of a file, such as one line of it, read as the whole file is.
+    ItemReader(QByteArray part, TextDecoding decoding)
+        : bytes_(std::move(part)), decoding_(decoding) {}
     static std::optional<ItemReader> open(const QString& path);
 
     bool atEnd() const { return pos_ >= bytes_.size(); }
@@ -32,13 +49,15 @@ private:
     void skipSeparator();
 
     QByteArray bytes_;
+    TextDecoding decoding_;
     qsizetype pos_ = 0;
 };
 
 // Reads whole lines, without their CR LF; quotes and commas belong to the line.
 class LineReader {
 public:
-    explicit LineReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
+    explicit LineReader(QByteArray bytes)
+        : bytes_(std::move(bytes)), decoding_(bytes_), pos_(decoding_.start()) {}
     static std::optional<LineReader> open(const QString& path);
 
     bool atEnd() const { return pos_ >= bytes_.size(); }
@@ -46,6 +65,7 @@ public:
 
 private:
     QByteArray bytes_;
+    TextDecoding decoding_;
     qsizetype pos_ = 0;
 };
 

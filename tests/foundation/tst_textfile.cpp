@@ -51,6 +51,10 @@ void TextFileTest::items_data() {
     QTest::newRow("unclosed quote runs to the end")
         << QByteArray("\"kat\r\n") << QStringList{"kat\r\n"};
     QTest::newRow("printed numbers") << QByteArray(" 12 \r\n-3 \r\n") << QStringList{"12", "-3"};
+    // Saved by an editor as UTF-8 with a byte-order mark: the mark is no part of the first item.
+    QTest::newRow("UTF-8 with a byte-order mark")
+        << QByteArray("\xEF\xBB\xBF\"kat\",caf\xC3\xA9\r\n")
+        << QStringList{"kat", QString::fromUtf8("caf\xC3\xA9")};
 }
 
 void TextFileTest::items() {
@@ -79,6 +83,9 @@ void TextFileTest::lines_data() {
     QTest::newRow("quotes kept") << QByteArray("\"Wie zoet is\"\r\nx")
                                  << QStringList{"\"Wie zoet is\"", "x"};
     QTest::newRow("empty line") << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
+    QTest::newRow("UTF-8 with a byte-order mark")
+        << QByteArray("\xEF\xBB\xBFkat\r\n\xC3\xA9\xC3\xA9n\r\n")
+        << QStringList{"kat", QString::fromUtf8("\xC3\xA9\xC3\xA9n")};
 }
 
 void TextFileTest::lines() {
