@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -85,6 +86,11 @@ void frmWoorden::maakScherm() {
 
     lstLijsten = new QTreeWidget;
     lstLijsten->setHeaderHidden(true);
+    // Beside each list, where the games play it.
+    lstLijsten->setColumnCount(2);
+    lstLijsten->header()->setStretchLastSection(false);
+    lstLijsten->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    lstLijsten->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     lstLijsten->setMinimumWidth(220);
     lstLijsten->setAccessibleName(QStringLiteral("Woordenlijsten"));
     auto* lblLijsten = new QLabel(QStringLiteral("&Lijsten"));
@@ -103,7 +109,7 @@ void frmWoorden::maakScherm() {
     QFont vet = lblRegel->font();
     vet.setBold(true);
     lblRegel->setFont(vet);
-    reserveer(lblRegel, 2);
+    reserveer(lblRegel, 3);
     lblBestand = new QLabel;
     reserveer(lblBestand, 2);
     lblBestand->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -220,9 +226,10 @@ void frmWoorden::vulLijsten() {
             groep->setFlags(Qt::ItemIsEnabled);
             groep->setExpanded(true);
         }
-        auto* item = new QTreeWidgetItem(groep, {rules.title});
+        auto* item = new QTreeWidgetItem(groep, {rules.title, rules.playedAt});
         item->setData(0, kBestandRol, rules.file);
-        item->setToolTip(0, rules.rule);
+        item->setForeground(1, lstLijsten->palette().brush(QPalette::PlaceholderText));
+        for (int kolom : {0, 1}) item->setToolTip(kolom, rules.rule + u' ' + rules.playedWhen);
     }
 }
 
@@ -291,7 +298,7 @@ void frmWoorden::laadLijst(const lists::ListRules* rules) {
     verder_.stop();
     lijst_ = rules;
     selecteer(rules->file);
-    lblRegel->setText(rules->rule);
+    lblRegel->setText(rules->rule + u' ' + rules->playedWhen);
     opSchijf_ = media::readFileBytes(eigenPad());
     controle_.zetLijst(rules);
     laden_ = true;

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "lists/ListFile.h"
-#include "media/Cp1252.h"
 #include "media/TextFile.h"
 
 namespace lists {
@@ -14,10 +13,16 @@ bool isLetter(QChar c, ListCase letterCase) {
     return letterCase == ListCase::Lower ? (c >= u'a' && c <= u'z') : (c >= u'A' && c <= u'Z');
 }
 
+// The Dutch ij typed as one character, which no letter button or key gives.
+bool isIjLigature(QChar c) {
+    return c == QChar(0x0133) || c == QChar(0x0132);
+}
+
+// Letters as a child counts them: "zee-egel" has 7, and the one-character ij counts as two.
 int letterCount(const QString& entry) {
-    return int(std::count_if(entry.begin(), entry.end(), [](QChar c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-    }));
+    int letters = 0;
+    for (const QChar c : entry) letters += isIjLigature(c) ? 2 : c.isLetter() ? 1 : 0;
+    return letters;
 }
 
 QString allowedCharacters(const ListRules& r) {
@@ -32,10 +37,16 @@ QString allowedCharacters(const ListRules& r) {
     return parts.join(QStringLiteral(", ")) + QStringLiteral(" en ") + last;
 }
 
+// A list of words without blanks or punctuation measures its entries in letters, so a hyphen
+// is told as the character it is rather than as a letter too many.
+bool measuredInLetters(const ListRules& r) {
+    return r.extraChars.isEmpty();
+}
+
 // The length rule in words: "7 letters nodig (dit woord heeft er 6)".
 QString lengthReason(const ListRules& r, int length) {
     const QString unit =
-        r.extraChars.isEmpty() ? QStringLiteral("letters") : QStringLiteral("tekens");
+        measuredInLetters(r) ? QStringLiteral("letters") : QStringLiteral("tekens");
     QString need;
     if (r.minLength == r.maxLength)
         need = QStringLiteral("%1 %2 nodig").arg(r.minLength).arg(unit);
@@ -44,6 +55,44 @@ QString lengthReason(const ListRules& r, int length) {
     else
         need = QStringLiteral("%1 tot %2 %3 nodig").arg(r.minLength).arg(r.maxLength).arg(unit);
     return QStringLiteral("%1 (dit woord heeft er %2)").arg(need).arg(length);
+}
+
+// What is wrong with the characters of an entry, as specifically as a teacher can mend it: a
+// tab, the one-character ij and a letter in the wrong case each have their own words.
+QStringList characterReasons(const QString& entry, const ListRules& r) {
+    const ListCase otherCase = r.letterCase == ListCase::Lower ? ListCase::Upper : ListCase::Lower;
+    bool tab = false;
+    bool ij = false;
+    bool wrongCase = false;
+    bool other = false;
+    for (const QChar c : entry) {
+        if (isLetter(c, r.letterCase) || r.extraChars.contains(c)) continue;
+        if (c == u'\t')
+            tab = true;
+        else if (isIjLigature(c))
+            ij = true;
+        else if (isLetter(c, otherCase))
+            wrongCase = true;
+        else
+            other = true;
+    }
+    QStringList reasons;
+    if (tab) reasons << QStringLiteral("een tab hoort niet in een woord: haal hem weg");
+    if (ij) reasons << QStringLiteral("ĳ als één teken vindt het spel niet: typ een i en een j");
+    if (wrongCase) {
+        const bool lower = r.letterCase == ListCase::Lower;
+        const QString asPlayed = lower ? entry.toLower() : entry.toUpper();
+        const QString kind =
+            lower ? QStringLiteral("hoofdletter") : QStringLiteral("kleine letter");
+        // A game that puts the case itself plays the word all the same; the others never find
+        // the letter.
+        reasons
+            << (r.gameConvertsCase
+                    ? QStringLiteral("%1: het spel maakt er %2 van").arg(kind, asPlayed)
+                    : QStringLiteral("%1: die vindt het spel nooit; typ %2").arg(kind, asPlayed));
+    }
+    if (other) reasons << allowedCharacters(r);
+    return reasons;
 }
 
 }  // namespace
@@ -83,12 +132,12 @@ QList<WordProblem> checkEntry(const QString& entry, const ListRules& rules,
     }
     if (earlier.contains(entry.toLower())) error(QStringLiteral("staat er al in"));
 
-    const int length = int(entry.size());
-    if (length > rules.maxLength && rules.boardLimit)
+    const int letters = letterCount(entry);
+    const int length = measuredInLetters(rules) ? letters : int(entry.size());
+    if (entry.size() > rules.maxLength && rules.boardLimit)
         error(QStringLiteral("te lang voor het bord"));
     else if (length < rules.minLength || length > rules.maxLength)
         error(lengthReason(rules, length));
-    const int letters = letterCount(entry);
     if (!rules.quotesAllowed && (letters < rules.minLetters || letters > rules.maxLetters)) {
         error(QStringLiteral("%1 tot %2 letters nodig (dit woord heeft er %3)")
                   .arg(rules.minLetters)
@@ -105,10 +154,9 @@ QList<WordProblem> checkEntry(const QString& entry, const ListRules& rules,
                   .arg(rules.maxLetters)
                   .arg(letters));
     }
-    const bool badCharacter = std::any_of(entry.begin(), entry.end(), [&](QChar c) {
-        return !isLetter(c, rules.letterCase) && !rules.extraChars.contains(c);
-    });
-    if (badCharacter) error(allowedCharacters(rules));
+    const QStringList characterProblems = characterReasons(entry, rules);
+    const bool badCharacter = !characterProblems.isEmpty();
+    for (const QString& reason : characterProblems) error(reason);
     if (rules.extraChars.contains(u' ') && entry.contains(QStringLiteral("  ")))
         error(QStringLiteral("twee spaties na elkaar"));
 
@@ -140,7 +188,8 @@ int playableCount(const QByteArray& bytes, const ListRules& rules) {
 QList<LineProblem> checkListFile(const QByteArray& bytes, const ListRules& rules) {
     QList<LineProblem> problems;
     QSet<QString> earlier;
-    const QList<QByteArray> lines = bytes.split('\n');
+    const media::TextDecoding decoding(bytes);
+    const QList<QByteArray> lines = bytes.mid(decoding.start()).split('\n');
     for (int i = 0; i < lines.size(); ++i) {
         QByteArray raw = lines[i];
         if (raw.endsWith('\r')) raw.chop(1);
@@ -148,7 +197,7 @@ QList<LineProblem> checkListFile(const QByteArray& bytes, const ListRules& rules
         const int number = i + 1;
         QString entry;
         if (rules.readAs == ListReading::Items) {
-            media::ItemReader reader(raw);
+            media::ItemReader reader(raw, decoding);
             entry = reader.readItem().value_or(QString());
             if (!reader.atEnd()) {
                 problems.append(
@@ -161,7 +210,7 @@ QList<LineProblem> checkListFile(const QByteArray& bytes, const ListRules& rules
                 continue;
             }
         } else {
-            entry = media::fromCp1252(raw);
+            entry = decoding.decode(raw);
             if (entry.trimmed().isEmpty()) continue;  // the game passes blank lines over
         }
         entry = rules.gameConvertsCase ? normalisedEntry(entry, rules) : entry.trimmed();

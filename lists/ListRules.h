@@ -14,6 +14,10 @@ enum class ListReading { Items, Lines };
 // The case the game plays a word in; the editor converts what is typed.
 enum class ListCase { Lower, Upper };
 
+// Game 2 draws a category at random for every word: from set A at levels 1 and 2, from set B at
+// levels 3 and 4.
+enum class CategorySet { None, A, B };
+
 inline constexpr int kNoLimit = std::numeric_limits<int>::max();
 
 struct ListRules {
@@ -37,11 +41,18 @@ struct ListRules {
     // The most the game reads (0: all); the draw picks among at most this many.
     int count = 0;
     QString category;  // game 2's hint for this list
+    CategorySet categorySet = CategorySet::None;
+    // Where the games play the list: in short, as the editor shows it beside the list
+    // ("niveau 1"), and in a sentence for a parent or teacher.
+    QString playedAt;
+    QString playedWhen;
 };
 
 // Every list of the games, in the order the editor shows them.
 const QList<ListRules>& allListRules();
 // The row of a list by file name (case as stored); nullptr for a file no game reads.
 const ListRules* listRulesFor(const QString& file);
+// Game 2's lists of one set, numbered as the draw numbers them: category k at index k - 1.
+QList<const ListRules*> categoryLists(CategorySet set);
 
 }  // namespace lists

@@ -1,7 +1,6 @@
 #include "games/game2/Niveaus.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "lists/ListRules.h"
 
@@ -25,19 +24,17 @@ games::RondeRegels Niveau::rondeRegels() const {
     return regels;
 }
 
-// The category names come from the one table of list rules, which the list editor shows too.
+// The sets and their names come from the one table of list rules, which the list editor shows
+// too.
 const std::vector<Categorie>& categorieen(bool setB) {
-    const auto maak = [](std::initializer_list<int> nummers) {
+    const auto maak = [](lists::CategorySet welke) {
         std::vector<Categorie> set;
-        for (const int n : nummers) {
-            const QString bestand = QStringLiteral("G2woord%1.dat").arg(n);
-            set.push_back({bestand, lists::listRulesFor(bestand)->category});
-        }
+        for (const lists::ListRules* rules : lists::categoryLists(welke))
+            set.push_back({rules->file, rules->category});
         return set;
     };
-    static const std::vector<Categorie> setA = maak({1, 3, 4, 9, 11, 14, 18, 24});
-    static const std::vector<Categorie> setBTabel =
-        maak({2, 5, 6, 7, 8, 10, 12, 13, 15, 16, 17, 19, 20, 21, 22, 23});
+    static const std::vector<Categorie> setA = maak(lists::CategorySet::A);
+    static const std::vector<Categorie> setBTabel = maak(lists::CategorySet::B);
     return setB ? setBTabel : setA;
 }
 

@@ -112,8 +112,8 @@ void TestWordCheck::catchesFault_data() {
     QTest::newRow("quoted word") << QByteArray("\"olifant\"\r\n") << 1 << 1
                                  << "double quotation mark" << 1;
     QTest::newRow("quote inside") << QByteArray("oli\"fant\r\n") << 1 << 1
-                                  << "double quotation mark inside an item" << 5;
-    QTest::newRow("comma") << QByteArray("olifant,\r\n") << 1 << 1 << "comma splits the line" << 3;
+                                  << "double quotation mark inside an item" << 4;
+    QTest::newRow("comma") << QByteArray("olifant,\r\n") << 1 << 1 << "comma splits the line" << 2;
     QTest::newRow("LF without CR")
         << QByteArray("olifant\nfietsen\r\n") << 1 << 1 << "line ends in LF without CR" << 1;
     QTest::newRow("last line without CR LF")
@@ -124,13 +124,13 @@ void TestWordCheck::catchesFault_data() {
     QTest::newRow("empty line") << QByteArray("olifant\r\n\r\nfietsen\r\n") << 1 << 2
                                 << "empty line" << 1;
     QTest::newRow("leading blank") << QByteArray(" olifant\r\n") << 1 << 1 << "leading blank" << 1;
-    QTest::newRow("trailing blank") << QByteArray("konijn \r\n") << 1 << 1 << "trailing blank" << 2;
-    QTest::newRow("capital") << QByteArray("Olifant\r\n") << 1 << 1 << "alleen letters a tot z"
-                             << 1;
+    QTest::newRow("trailing blank") << QByteArray("konijn \r\n") << 1 << 1 << "trailing blank" << 3;
+    QTest::newRow("capital") << QByteArray("Olifant\r\n") << 1 << 1
+                             << "hoofdletter: die vindt het spel nooit; typ olifant" << 1;
     QTest::newRow("undefined byte") << QByteArray("olifan\x81\r\n") << 1 << 1
-                                    << "byte 0x81 at column 7 is not a Windows-1252 character" << 3;
+                                    << "byte 0x81 at column 7 is not a Windows-1252 character" << 4;
     QTest::newRow("tab") << QByteArray("olifant\t\r\n") << 1 << 1
-                         << "control character 0x09 at column 8" << 4;
+                         << "control character 0x09 at column 8" << 3;
     QTest::newRow("byte order mark")
         << QByteArray("\xEF\xBB\xBFolifant\r\n") << 1 << 1 << "UTF-8 byte order mark" << 1;
     QTest::newRow("too few") << QByteArray("olifant\r\nfietsen\r\n") << 3 << 0
@@ -222,7 +222,7 @@ void TestWordCheck::proverbRulesCountLetters_data() {
     QTest::newRow("full stop") << "game5-level1" << QByteArray("olifant fietsen.\r\n")
                                << "alleen letters a tot z, spaties";
     QTest::newRow("capital") << "game5-level1" << QByteArray("Wie het eerst komt\r\n")
-                             << "alleen letters a tot z, spaties";
+                             << "hoofdletter: het spel maakt er wie het eerst komt van";
 }
 
 void TestWordCheck::proverbRulesCountLetters() {
@@ -259,7 +259,8 @@ void TestWordCheck::keyboardGameList_data() {
         << QByteArray("KAT\r\n") << "6 tot 12 letters nodig (dit woord heeft er 3)";
     QTest::newRow("two words of five letters")
         << QByteArray("DE KAT\r\n") << "6 tot 12 letters nodig (dit woord heeft er 5)";
-    QTest::newRow("lower case") << QByteArray("olifant\r\n") << "alleen hoofdletters A tot Z";
+    QTest::newRow("lower case") << QByteArray("olifant\r\n")
+                                << "kleine letter: het spel maakt er OLIFANT van";
     QTest::newRow("two blanks") << QByteArray("RODE  KOOL\r\n") << "twee spaties na elkaar";
     QTest::newRow("trailing blank") << QByteArray("OLIFANT \r\n") << "trailing blank";
     QTest::newRow("accent") << QByteArray("CAF\xC9S\xC9\r\n") << "alleen hoofdletters A tot Z";

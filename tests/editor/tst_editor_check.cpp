@@ -59,13 +59,26 @@ void EditorCheckTest::checkMode_data() {
         << QStringList{
                "lijsten/g6woord1.dat: de spellen zoeken G6woord1.dat en vinden dit "
                "bestand niet; geef het die naam, met dezelfde hoofdletters",
+               "lijsten/g6woord1.dat:1: 6 letters nodig (dit woord heeft er 5)",
                "lijsten/g6woord1.dat:1: alleen letters a tot z"};
+    // Saved as UTF-8 with a byte-order mark: line 1 is read whole, and each character problem is
+    // told in words a teacher can act on.
+    QTest::newRow("what to type instead")
+        << QStringList{"lijsten/G1woord1.dat"} << 1
+        << QStringList{"lijsten/G1woord1.dat:2: hoofdletter: die vindt het spel nooit; typ vlinder",
+                       "lijsten/G1woord1.dat:3: een tab hoort niet in een woord: haal hem weg",
+                       "lijsten/G1woord1.dat:4: ĳ als één teken vindt het spel niet: typ een i en "
+                       "een j",
+                       "lijsten/G1woord1.dat:5: alleen letters a tot z"};
+    QTest::newRow("a capital the game makes small")
+        << QStringList{"lijsten/G2woord1.dat", "lijsten/G7woord1.dat"} << 0
+        << QStringList{"Geen problemen gevonden."};
     QTest::newRow("a name no game reads") << QStringList{"lijsten/woorden.txt"} << 1
                                           << QStringList{
                                                  "lijsten/woorden.txt: geen spel leest een "
                                                  "lijst met deze naam"};
-    QTest::newRow("missing") << QStringList{"lijsten/G2woord1.dat"} << 1
-                             << QStringList{"lijsten/G2woord1.dat: kan niet gelezen worden"};
+    QTest::newRow("missing") << QStringList{"lijsten/G2woord2.dat"} << 1
+                             << QStringList{"lijsten/G2woord2.dat: kan niet gelezen worden"};
 }
 
 void EditorCheckTest::checkMode() {
@@ -78,6 +91,10 @@ void EditorCheckTest::checkMode() {
     write(own + "/G7woord1.dat", "aardbei\r\nachtbaan\r\n");
     write(home.path() + "/lijsten/g6woord1.dat", "bana-n\r\n");
     write(home.path() + "/lijsten/woorden.txt", "tractor\r\n");
+    write(home.path() + "/lijsten/G1woord1.dat",
+          "\xEF\xBB\xBFtractor\r\nVlinder\r\ntrac\ttor\r\n\xC4\xB3sbeer\r\nzee-egel\r\n");
+    write(home.path() + "/lijsten/G2woord1.dat", "Vlinder\r\n");
+    write(home.path() + "/lijsten/G7woord1.dat", "Aardbei\r\n");
     const Run run = check(home.path(), files);
     QCOMPARE(run.code, code);
     QCOMPARE(run.lines, lines.replaceInStrings("OWN", own));

@@ -96,6 +96,8 @@ private slots:
     void ownListShownWhenChosen();
     void dictionaryArrivingLaterWarns();
     void missingDictionarySaidOnceInTheWindow();
+    void reasonsSayWhatToType();
+    void treeSaysWhereEachListIsPlayed();
 
     void keyboardAlone();
     void fitsTheScreenAndRemembersItsSize();
@@ -125,8 +127,11 @@ void EditorWindowTest::typedLinesCheckedAndGoodOnesSaved() {
     QVERIFY2(f.window->lblBestand->text().contains("gewone lijst (2 woorden)"),
              qPrintable(f.window->lblBestand->text()));
     f.type("tractor\nappel\nTractor\n\nt-shirt\nbloemen");
-    QCOMPARE(f.reasons(), QStringList({"", "7 letters nodig (dit woord heeft er 5)",
-                                       "staat er al in", "", "alleen letters a tot z", ""}));
+    QCOMPARE(f.reasons(),
+             QStringList({"", "7 letters nodig (dit woord heeft er 5)", "staat er al in", "",
+                          "7 letters nodig (dit woord heeft er 6); alleen letters a "
+                          "tot z",
+                          ""}));
     QCOMPARE(f.window->lblAantal->text(), QString("Goede woorden: 2"));
     f.save();
     QCOMPARE(fileBytes(f.ownList("G1woord1.dat")), QByteArray("tractor\r\nbloemen\r\n"));
@@ -252,6 +257,39 @@ void EditorWindowTest::missingDictionarySaidOnceInTheWindow() {
 }
 
 // Tab leaves the word box, mnemonics and Ctrl+S save, and the focused button shows it.
+// The one-character ij typed, a tab pasted, a hyphen: each told in words to act on.
+void EditorWindowTest::reasonsSayWhatToType() {
+    EditorFixture f;
+    QPlainTextEdit* box = f.window->txtWoorden;
+    f.type("zee-egel\n");
+    // The one-character ij, as a keyboard layout that has it types it.
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(QChar(0x0133)), Qt::NoModifier);
+    QTest::keyClicks(box, "sbeer");
+    QTest::keyClick(box, Qt::Key_Return);
+    box->insertPlainText("trac\ttor");
+    QCOMPARE(f.reasons(), QStringList({"alleen letters a tot z",
+                                       "ĳ als één teken vindt het spel niet: typ een i en een j",
+                                       "een tab hoort niet in een woord: haal hem weg"}));
+}
+
+void EditorWindowTest::treeSaysWhereEachListIsPlayed() {
+    EditorFixture f;
+    const auto where = [&](const QString& file) {
+        for (QTreeWidgetItem* item :
+             f.window->lstLijsten->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive)) {
+            if (item->data(0, Qt::UserRole).toString() == file) return item->text(1);
+        }
+        return QString("<geen>");
+    };
+    QCOMPARE(where("G2woord3.dat"), QString("niveau 1 en 2: 1 van 8"));
+    QCOMPARE(where("G2woord2.dat"), QString("niveau 3 en 4: 1 van 16"));
+    QCOMPARE(where("G7woord3.dat"), QString("niveau 3"));
+    QVERIFY(f.window->KiesLijst("G2woord3.dat"));
+    QVERIFY2(f.window->lblRegel->text().contains("op niveau 1 en 2 (Gemakkelijk, Iets moeilijker) "
+                                                 "voor elk woord een van 8 categorieën"),
+             qPrintable(f.window->lblRegel->text()));
+}
+
 void EditorWindowTest::keyboardAlone() {
     EditorFixture f;
     QVERIFY(f.activate());

@@ -79,13 +79,18 @@ void ListRulesTest::reasons_data() {
                                  << "7 letters nodig (dit woord heeft er 9)";
     QTest::newRow("game 1 hyphen") << "G1woord1.dat"
                                    << "t-shirt"
-                                   << "alleen letters a tot z";
+                                   << "7 letters nodig (dit woord heeft er 6); alleen letters a "
+                                      "tot z";
+    QTest::newRow("game 1 hyphen, letters enough") << "G1woord1.dat"
+                                                   << "zee-egel"
+                                                   << "alleen letters a tot z";
     QTest::newRow("game 1 accent") << "G1woord1.dat"
                                    << "café's!"
-                                   << "alleen letters a tot z";
+                                   << "7 letters nodig (dit woord heeft er 5); alleen letters a "
+                                      "tot z";
     QTest::newRow("game 1 capital") << "G1woord1.dat"
                                     << "Tractor"
-                                    << "alleen letters a tot z";
+                                    << "hoofdletter: die vindt het spel nooit; typ tractor";
     QTest::newRow("game 1 twice") << "G1woord1.dat"
                                   << "bloemen"
                                   << "staat er al in";
@@ -109,7 +114,7 @@ void ListRulesTest::reasons_data() {
                                        << "twee spaties na elkaar";
     QTest::newRow("game 3 lower case") << "G3woord1.dat"
                                        << "ijsbeer"
-                                       << "alleen hoofdletters A tot Z en spaties";
+                                       << "kleine letter: het spel maakt er IJSBEER van";
     QTest::newRow("game 5 comma") << "G5woord1.dat"
                                   << "wie niet waagt, wie niet wint"
                                   << "";
