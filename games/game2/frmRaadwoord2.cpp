@@ -106,16 +106,14 @@ void frmRaadwoord2::StartRonde() {
     const int k = trekCategorie(services_.random.draw(), static_cast<int>(set.size()));
     const Categorie& categorie = set[k - 1];
     txtWoordKiezen->setText(QStringLiteral("\\") + categorie.bestand);
-    lblCategorie2->setCaption(categorie.naam);
-    lblCategorie1->setCaption(QStringLiteral("Het woord dat je zoekt behoort tot de categorie :"));
-    lblCategorie1->show();
-    lblCategorie2->show();
+    const QString pad = lijsten_.pad(categorie.bestand);
+    ToonTip(categorie, pad);
 
     for (int stadium = 1; stadium <= niveau.rondeRegels().staandeStadia; ++stadium)
         ToonStadium(stadium);
 
     lblWoord->setCaption(QString());
-    const bool woordGekozen = KiesWoord(niveau);
+    const bool woordGekozen = KiesWoord(niveau, pad);
     lblWoord->setCaption(ronde_.masker());
     lblGekozen->setCaption(QString());
     txtTest->setText(ronde_.woord());
@@ -135,11 +133,23 @@ void frmRaadwoord2::StartRonde() {
     }
 }
 
-// The name of the list in txtWoordKiezen, without its leading backslash. The draw is among the
-// words the letter labels can find; any other line of the list is passed over.
-bool frmRaadwoord2::KiesWoord(const Niveau& niveau) {
+// The category's name is the hint. A parent's or teacher's own list in its place may hold any
+// words at all: its hint says only where the word comes from, so a category it is not never
+// misleads the player.
+void frmRaadwoord2::ToonTip(const Categorie& categorie, const QString& pad) {
+    const bool eigen = pad != media::dataPath(services_.paths, categorie.bestand);
+    lblCategorie1->setCaption(eigen ? QStringLiteral("Het woord dat je zoekt komt uit")
+                                    : QStringLiteral("Het woord dat je zoekt behoort tot de "
+                                                     "categorie :"));
+    lblCategorie2->setCaption(eigen ? QStringLiteral("een eigen woordenlijst") : categorie.naam);
+    lblCategorie1->show();
+    lblCategorie2->show();
+}
+
+// The draw is among the words the letter labels can find; any other line of the list is passed
+// over.
+bool frmRaadwoord2::KiesWoord(const Niveau& niveau, const QString& pad) {
     ronde_ = games::Ronde(niveau.rondeRegels());
-    const QString pad = lijsten_.pad(txtWoordKiezen->text().mid(1));
     const lists::WordList lijst =
         lists::readWordList(pad, std::numeric_limits<int>::max(), [](const QString& item) {
             return lists::playableLowerWord(item, 1, std::numeric_limits<int>::max());

@@ -128,7 +128,8 @@ private:
     void Form_Load();
     void ToonBeginScherm();
     void StartRonde();
-    bool KiesWoord(const Niveau& niveau);
+    bool KiesWoord(const Niveau& niveau, const QString& pad);
+    void ToonTip(const Categorie& categorie, const QString& pad);
     void ControleerLetter();
     void ToonStadium(int stadium);
     void ToonEinde();

@@ -39,6 +39,7 @@ private slots:
     void repeatedLetterCountsOnce();
     void winningLetterStillCounts();
     void unplayableLinesArePassedOver();
+    void ownListIsNotGivenACategory();
     void wrongCountShowsWholeNumbers();
 };
 
@@ -205,6 +206,20 @@ void Game2RoundTest::unplayableLinesArePassedOver() {
     QCOMPARE(f.events,
              QStringList({"play TOON-geluid", "box Proficiat ! Je hebt het woord geraden !"}));
     QCOMPARE(s.lblWoord->text(), QString("kat"));
+}
+
+// A teacher's own list, saved as UTF-8 with a byte-order mark: its first word is played, and the
+// hint does not name a category the list may not be.
+void Game2RoundTest::ownListIsNotGivenACategory() {
+    Game2Fixture f;
+    f.fx.paths.writeCurrentFile("Data/G2woord3.dat", "\xEF\xBB\xBFtractor\r\n");
+    auto& s = f.open();
+    f.fx.random.draws = {categoryDraw(2, 8), itemDraw(1, 1)};
+    s.mnuNiveaus[0]->trigger();
+    QCOMPARE(s.txtWoordKiezen->text(), QString("\\G2woord3.dat"));
+    QCOMPARE(s.woord(), QString("tractor"));
+    QCOMPARE(s.lblCategorie1->text() + ' ' + s.lblCategorie2->text(),
+             QString("Het woord dat je zoekt komt uit een eigen woordenlijst"));
 }
 
 void Game2RoundTest::wrongCountShowsWholeNumbers() {
