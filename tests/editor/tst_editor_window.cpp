@@ -1,6 +1,7 @@
 // The editor's window on a 1024×768 screen: typing, the reasons beside the lines, saving,
 // importing, putting the supplied list back, and what keeps a teacher's words safe.
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
@@ -98,6 +99,7 @@ private slots:
     void missingDictionarySaidOnceInTheWindow();
     void reasonsSayWhatToType();
     void treeSaysWhereEachListIsPlayed();
+    void panesNamedForAScreenReader();
 
     void keyboardAlone();
     void fitsTheScreenAndRemembersItsSize();
@@ -288,6 +290,18 @@ void EditorWindowTest::treeSaysWhereEachListIsPlayed() {
     QVERIFY2(f.window->lblRegel->text().contains("op niveau 1 en 2 (Gemakkelijk, Iets moeilijker) "
                                                  "voor elk woord een van 8 categorieën"),
              qPrintable(f.window->lblRegel->text()));
+}
+
+// The reasons beside the words have no caption on screen: a screen reader still says what it is.
+void EditorWindowTest::panesNamedForAScreenReader() {
+    EditorFixture f;
+    const auto name = [](QWidget* w) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        return a ? a->text(QAccessible::Name) : QString("<geen>");
+    };
+    QCOMPARE(name(f.window->lstLijsten), QString("Woordenlijsten"));
+    QCOMPARE(name(f.window->txtWoorden), QString("Woorden, één per regel"));
+    QCOMPARE(name(f.window->txtProblemen), QString("Wat er mis is met elke regel"));
 }
 
 void EditorWindowTest::keyboardAlone() {
