@@ -21,9 +21,9 @@ const QColor kRandKleur(0x80, 0x40, 0x40);
 const ui::FontSpec kTekst{QStringLiteral("Arial"), 18, true};
 const ui::FontSpec kGetal{QStringLiteral("Arial"), 24, true};
 
-// The sizes of the five gallows stages, all at left 2880, top 1200.
-constexpr std::array<QSize, 5> kGalgMaten{
-    {{1605, 6075}, {1635, 6075}, {1590, 6030}, {1575, 6045}, {1695, 6015}}};
+// The five gallows stages share one place and size, as their pictures do, so the gallows
+// stands still from one stage to the next.
+constexpr QRect kGalgVak{2880, 1200, 1695, 6075};
 
 }  // namespace
 
@@ -46,8 +46,7 @@ void frmRaadwoord6::maakMenu() {
 void frmRaadwoord6::maakSpeelveld() {
     QWidget* c = canvas();
     imgGalg1 = ui::placedImage(c, {120, 120, 7860, 8295});
-    for (int i = 0; i < 5; ++i)
-        imgGalg[i] = ui::placedImage(c, QRect(QPoint(2880, 1200), kGalgMaten[i]));
+    for (int i = 0; i < 5; ++i) imgGalg[i] = ui::placedImage(c, kGalgVak);
     imgGalgje2 = ui::placedImage(c, {4320, -120, 7485, 5700});
 
     lblNiveau2 = ui::maakLabel(c, QStringLiteral("je zoekt een woord van"), {5760, 3840, 4095, 495},

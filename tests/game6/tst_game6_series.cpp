@@ -47,7 +47,8 @@ void Game6SeriesTest::screenMenuAndOpening() {
     QCOMPARE(ui::twips(s.imgLetter[0]), QRect(5640, 240, 795, 795));
     QCOMPARE(ui::twips(s.imgLetter[9]), QRect(5640 + 840 * 2, 240 + 840, 795, 795));
     QCOMPARE(ui::twips(s.imgLetter[21]), QRect(5640, 2760, 795, 795));
-    QCOMPARE(ui::twips(s.imgGalg[4]), QRect(2880, 1200, 1695, 6015));
+    // The five gallows stages share one place and size, so the gallows never jumps.
+    for (ui::Image* stap : s.imgGalg) QCOMPARE(ui::twips(stap), QRect(2880, 1200, 1695, 6075));
 
     QVERIFY(s.imgGalgje->isVisible());
     QCOMPARE(s.lblMenu->caption(), QString("Maak je keuze bij 'Nieuw woord' in het menu."));

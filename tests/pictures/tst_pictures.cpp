@@ -35,12 +35,78 @@ double contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// The edges of `frame` that a drawn pixel touches, as "t", "b", "l", "r". A pixel counts as
+// drawn when it is opaque in a picture with transparency, or differs from the corner's colour in
+// a picture drawn on a plain background.
+bool seeThrough(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) < 128) return true;
+    return false;
+}
+
+QString touchedEdges(const QImage& frame) {
+    const QImage image = frame.convertToFormat(QImage::Format_ARGB32);
+    const bool transparent = seeThrough(image);
+    const QRgb background = image.pixel(0, 0);
+    const int w = image.width(), h = image.height();
+    QString edges;
+    auto note = [&](QChar edge, int x, int y) {
+        const QRgb c = image.pixel(x, y);
+        if ((transparent ? qAlpha(c) >= 128 : c != background) && !edges.contains(edge))
+            edges += edge;
+    };
+    for (int x = 0; x < w; ++x) {
+        note(u't', x, 0);
+        note(u'b', x, h - 1);
+    }
+    for (int y = 0; y < h; ++y) {
+        note(u'l', 0, y);
+        note(u'r', w - 1, y);
+    }
+    return edges;
+}
+
 }  // namespace
 
 class TestPictures : public QObject {
     Q_OBJECT
 
 private slots:
+    // A picture standing free on the screen shows every shape whole: a drawn pixel reaches an
+    // edge only where the scene goes on beyond it, as ground running into its neighbour or a
+    // rope hanging from the beam above. Pictures with a scene of their own fill every edge and
+    // are left out.
+    void shapesStayInsideTheEdges() {
+        const QHash<QString, QString> goesOn{
+            {"bloemen2.gif", "b"},   {"bloemen3.gif", "b"},   {"galg0.gif", "bl"},
+            {"galg1.gif", "bl"},     {"galg8.gif", "blr"},    {"hout2.gif", "l"},
+            {"hout3.gif", "bl"},     {"hout4.gif", "b"},      {"planten.gif", "blr"},
+            {"planten2.gif", "blr"}, {"schedel3.gif", "blr"}, {"strop.gif", "t"}};
+        QStringList pictures;
+        for (const char* dir : {RAADWOORD_BEELD_DIR, RAADWOORD_BEELD2_DIR})
+            for (const QFileInfo& file :
+                 QDir(QString::fromUtf8(dir)).entryInfoList({QStringLiteral("*.gif")}, QDir::Files))
+                pictures << file.filePath();
+        QVERIFY(pictures.size() > 3);
+        for (const QString& path : pictures) {
+            QImageReader reader(path);
+            const QString name = QFileInfo(path).fileName();
+            const bool animation = reader.imageCount() > 1;
+            for (int frame = 0; reader.canRead(); ++frame) {
+                const QImage image = reader.read();
+                QVERIFY2(!image.isNull(), qPrintable(name));
+                if (!animation && !seeThrough(image)) break;
+                for (const QChar edge : touchedEdges(image))
+                    QVERIFY2(goesOn.value(name).contains(edge),
+                             qPrintable(QStringLiteral("%1, frame %2: a shape cut at edge %3")
+                                            .arg(name)
+                                            .arg(frame)
+                                            .arg(edge)));
+            }
+        }
+    }
+
     // A picture control holds a GIF as indices into its colours: a quarter of the memory,
     // the very same pixels.
     void gifsAreHeldSmallAndExact() {
@@ -81,10 +147,10 @@ private slots:
             << "Galgje4.gif" << QByteArray("gif") << drawnSize(7860, 8295) << false;
         QTest::newRow("series field, dusk")
             << "Galgje4b.gif" << QByteArray("gif") << drawnSize(7860, 8295) << false;
-        QTest::newRow("stage 1") << "galg3d01.gif" << QByteArray("gif") << drawnSize(1605, 6075)
-                                 << true;
-        QTest::newRow("stage 5") << "galg3d05.gif" << QByteArray("gif") << drawnSize(1695, 6015)
-                                 << true;
+        for (int stage = 1; stage <= 5; ++stage)
+            QTest::newRow(qPrintable(QStringLiteral("stage %1").arg(stage)))
+                << QStringLiteral("galg3d0%1.gif").arg(stage) << QByteArray("gif")
+                << drawnSize(1695, 6075) << true;
         QTest::newRow("word end") << "Galgje1.gif" << QByteArray("gif") << drawnSize(7485, 5700)
                                   << true;
         QTest::newRow("score table")
@@ -115,7 +181,7 @@ private slots:
                 << true;
     }
 
-    // The five stages of the series game's gallows stand at (2880, 1200), each at its own size;
+    // The five stages of the series game's gallows share one place, (2880, 1200), and one size;
     // every part, once drawn, stays where it was, and a stage adds only its own part.
     void gallowsStagesLineUp_data() {
         QTest::addColumn<QPoint>("screen");
@@ -133,12 +199,10 @@ private slots:
     void gallowsStagesLineUp() {
         QFETCH(QPoint, screen);
         QFETCH(int, fromStage);
-        const QSize sizes[] = {
-            {1605, 6075}, {1635, 6075}, {1590, 6030}, {1575, 6045}, {1695, 6015}};
+        const QSize twips(1695, 6075);
         for (int stage = 1; stage <= 5; ++stage) {
             const QImage image(beeld(QStringLiteral("galg3d0%1.gif").arg(stage)));
             QVERIFY(!image.isNull());
-            const QSize twips = sizes[stage - 1];
             const QPoint at(int((screen.x() - 2880) * image.width() / double(twips.width())),
                             int((screen.y() - 1200) * image.height() / double(twips.height())));
             QVERIFY2((qAlpha(image.pixel(at)) == 255) == (stage >= fromStage),

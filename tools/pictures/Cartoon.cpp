@@ -215,7 +215,8 @@ void woodBeam(QPainter& p, const QPainterPath& shape, bool vertical, qreal grain
     outlined(p, shape, wood, 0);
     const QRectF box = shape.boundingRect();
     p.save();
-    p.setClipPath(shape);
+    // Within any clip already set, so a plank of a frame keeps to the frame's rounded corners.
+    p.setClipPath(shape, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     p.setPen(QPen(grain, grainSpacing * 0.14, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     // A lighter strip along one edge gives the plank some roundness.
@@ -240,6 +241,25 @@ void woodBeam(QPainter& p, const QPainterPath& shape, bool vertical, qreal grain
                           at(start + along * 0.45, offset - wave), at(start + along * 0.7, offset));
         p.drawPath(grainLine);
     }
+    p.restore();
+    outlined(p, shape, Qt::NoBrush, kLine);
+}
+
+void woodFrame(QPainter& p, const QRectF& outer, const QRectF& inner, qreal radius,
+               qreal grainSpacing) {
+    auto plank = [&](qreal left, qreal top, qreal right, qreal bottom, bool vertical) {
+        QPainterPath path;
+        path.addRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
+        woodBeam(p, path, vertical, grainSpacing);
+    };
+    const QPainterPath shape = roundedRect(outer, radius);
+    p.save();
+    p.setClipPath(shape);
+    // The top and bottom planks run the whole width; the sides fit between them.
+    plank(outer.left(), outer.top(), outer.right(), inner.top(), false);
+    plank(outer.left(), inner.bottom(), outer.right(), outer.bottom(), false);
+    plank(outer.left(), inner.top(), inner.left(), inner.bottom(), true);
+    plank(inner.right(), inner.top(), outer.right(), inner.bottom(), true);
     p.restore();
     outlined(p, shape, Qt::NoBrush, kLine);
 }

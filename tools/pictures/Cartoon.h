@@ -50,6 +50,10 @@ void flower(QPainter& p, QPointF stemBase, qreal size, const QColor& petals);
 void flowers(QPainter& p, std::initializer_list<QPointF> stemBases, qreal size);
 
 void woodBeam(QPainter& p, const QPainterPath& shape, bool vertical, qreal grainSpacing = 160);
+// A wooden frame between `outer` and `inner`: four planks, each with its grain and its light
+// edge along its own length, so no rail changes colour halfway.
+void woodFrame(QPainter& p, const QRectF& outer, const QRectF& inner, qreal radius,
+               qreal grainSpacing);
 void rope(QPainter& p, QPointF top, QPointF bottom, qreal width);
 
 // The classic wooden gallows, without platform or ground.

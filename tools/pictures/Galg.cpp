@@ -44,18 +44,22 @@ void drawGallows(QPainter& p) {
         outlined(p, roundedRect(QRectF(kRopeX - 70, 1020 + coil * 70, 140, 62), 28),
                  QColor(0xE0, 0xBE, 0x72), kLine * 0.6);
 
-    // A friendly bird on the beam and some flowers by the stage.
-    const QPointF bird(2500, 700);
-    outlined(p, ellipse(bird, 170, 130), QColor(0x4F, 0xA8, 0xFF));
-    outlined(p, ellipse(bird + QPointF(150, -110), 95, 90), QColor(0x4F, 0xA8, 0xFF));
+    // A friendly bird on the beam, small enough that its head stays inside the picture, and
+    // some flowers by the stage.
+    p.save();
+    p.translate(2500, 730);
+    p.scale(0.8, 0.8);
+    outlined(p, ellipse({0, 0}, 170, 130), QColor(0x4F, 0xA8, 0xFF));
+    outlined(p, ellipse({150, -110}, 95, 90), QColor(0x4F, 0xA8, 0xFF));
     QPainterPath beak;
-    beak.moveTo(bird + QPointF(230, -130));
-    beak.lineTo(bird + QPointF(330, -95));
-    beak.lineTo(bird + QPointF(230, -70));
+    beak.moveTo(230, -130);
+    beak.lineTo(330, -95);
+    beak.lineTo(230, -70);
     beak.closeSubpath();
     outlined(p, beak, QColor(0xFF, 0xA5, 0x20), kLine * 0.6);
-    outlined(p, ellipse(bird + QPointF(170, -125), 22, 26), kInk, 0);
-    outlined(p, ellipse(bird + QPointF(-60, -10), 95, 55), QColor(0x2D, 0x7F, 0xE0), kLine * 0.6);
+    outlined(p, ellipse({170, -125}, 22, 26), kInk, 0);
+    outlined(p, ellipse({-60, -10}, 95, 55), QColor(0x2D, 0x7F, 0xE0), kLine * 0.6);
+    p.restore();
     flower(p, QPointF(450, 6100), 170, QColor(0xFF, 0x5C, 0x8A));
     flower(p, QPointF(4600, 6120), 160, QColor(0xB0, 0x6C, 0xFF));
 }

@@ -14,7 +14,7 @@ void drawLandscape(QPainter& p) {
     Dice dice(4);
 
     sky(p, all, QColor(0x4F, 0xAE, 0xF0), QColor(0xC8, 0xEC, 0xFF));
-    sun(p, QPointF(560, 600), 230, false);
+    sun(p, QPointF(660, 700), 230, false);  // its rays end inside the picture
     cloud(p, QPointF(2350, 2900), 1000);
     cloud(p, QPointF(800, 3700), 800);
 

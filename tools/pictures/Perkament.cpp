@@ -16,13 +16,14 @@ namespace {
 
 constexpr qreal kWidth = 5895;
 constexpr qreal kHeight = 8175;
-constexpr qreal kRod = 200;  // the rollers' thickness
+constexpr qreal kRod = 200;      // the rollers' thickness
+constexpr qreal kRodInset = 40;  // room above and below, so the knobs stay whole
 const QColor kEdge(0xB8, 0x8A, 0x4A);
 
 // A sheet edge that wobbles a little, like old paper.
 QPainterPath sheet(Dice& dice) {
     // From under the top roller to under the bottom one.
-    const QRectF body(240, 20 + kRod / 2, kWidth - 480, kHeight - 40 - kRod);
+    const QRectF body(240, kRodInset + kRod / 2, kWidth - 480, kHeight - 2 * kRodInset - kRod);
     QPainterPath path;
     path.moveTo(body.topLeft());
     constexpr int kSteps = 14;
@@ -44,7 +45,7 @@ void roll(QPainter& p, qreal top) {
     outlined(p, roundedRect(rod, kRod * 0.45), shade, kLine, QColor(0x7A, 0x55, 0x2A));
     // The wooden knobs at both ends.
     for (qreal x : {rod.left() + 40, rod.right() - 40})
-        outlined(p, ellipse(QPointF(x, rod.center().y()), 90, kRod * 0.6), QColor(0xA8, 0x64, 0x2E),
+        outlined(p, ellipse(QPointF(x, rod.center().y()), 90, kRod * 0.5), QColor(0xA8, 0x64, 0x2E),
                  kLine, QColor(0x5A, 0x35, 0x15));
 }
 
@@ -80,8 +81,8 @@ void drawParchment(QPainter& p) {
     p.restore();
     outlined(p, paper, Qt::NoBrush, kLine * 0.8, kEdge);
 
-    roll(p, 20);
-    roll(p, kHeight - 20 - kRod);
+    roll(p, kRodInset);
+    roll(p, kHeight - kRodInset - kRod);
 }
 
 }  // namespace pictures

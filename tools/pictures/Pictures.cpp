@@ -17,6 +17,8 @@ constexpr QuantizeOptions kGradient{.transparent = false, .dither = true};
 // Game 7's figure rectangles: levels 1 and 2 share one, level 3 has its own.
 constexpr QSize kFiguur12{6255, 7260};
 constexpr QSize kFiguur3{4395, 6135};
+// Game 6's five gallows stages share one size and one corner, so nothing moves between them.
+constexpr QSize kGalg3d{1695, 6075};
 constexpr QuantizeOptions kTransparentGradient{.transparent = true, .dither = true};
 }  // namespace
 
@@ -32,11 +34,11 @@ const std::vector<Picture>& beeldPictures() {
         {"Galgje5.jpg", {12015, 8415}, Format::Jpeg, kFlat, drawOpening6},
         {"Galgje4.gif", {7860, 8295}, Format::Gif, kGradient, drawGallowsField},
         {"Galgje4b.gif", {7860, 8295}, Format::Gif, kGradient, drawGallowsFieldDusk},
-        {"galg3d01.gif", {1605, 6075}, Format::Gif, kTransparent, drawGallows3d1},
-        {"galg3d02.gif", {1635, 6075}, Format::Gif, kTransparent, drawGallows3d2},
-        {"galg3d03.gif", {1590, 6030}, Format::Gif, kTransparent, drawGallows3d3},
-        {"galg3d04.gif", {1575, 6045}, Format::Gif, kTransparent, drawGallows3d4},
-        {"galg3d05.gif", {1695, 6015}, Format::Gif, kTransparent, drawGallows3d5},
+        {"galg3d01.gif", kGalg3d, Format::Gif, kTransparent, drawGallows3d1},
+        {"galg3d02.gif", kGalg3d, Format::Gif, kTransparent, drawGallows3d2},
+        {"galg3d03.gif", kGalg3d, Format::Gif, kTransparent, drawGallows3d3},
+        {"galg3d04.gif", kGalg3d, Format::Gif, kTransparent, drawGallows3d4},
+        {"galg3d05.gif", kGalg3d, Format::Gif, kTransparent, drawGallows3d5},
         {"Galgje1.gif", {7485, 5700}, Format::Gif, kTransparent, drawWordEnd6},
         {"scores.gif", {11610, 8160}, Format::Gif, kGradient, drawScoreBoard},
         {"Galgje2.jpg", {12015, 8415}, Format::Jpeg, kFlat, drawTrainOpening},

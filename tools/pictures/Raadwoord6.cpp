@@ -76,18 +76,21 @@ void gallows3d(QPainter& p, int stage) {
         for (int coil = 0; coil < 3; ++coil)
             outlined(p, roundedRect(QRectF(4015, 3120 + coil * 65, 130, 58), 26), kRope,
                      kLine * 0.6);
-        // A curious crow on the beam.
-        const QPointF crow(3560, 1400);
-        outlined(p, ellipse(crow, 190, 140), QColor(0x3A, 0x3A, 0x52));
-        outlined(p, ellipse(crow + QPointF(150, -120), 100, 95), QColor(0x3A, 0x3A, 0x52));
+        // A curious crow on the beam, small enough that its head stays inside the picture.
+        p.save();
+        p.translate(3560, 1430);
+        p.scale(0.7, 0.7);
+        outlined(p, ellipse({0, 0}, 190, 140), QColor(0x3A, 0x3A, 0x52));
+        outlined(p, ellipse({150, -120}, 100, 95), QColor(0x3A, 0x3A, 0x52));
         QPainterPath beak;
-        beak.moveTo(crow + QPointF(235, -140));
-        beak.lineTo(crow + QPointF(360, -105));
-        beak.lineTo(crow + QPointF(235, -75));
+        beak.moveTo(235, -140);
+        beak.lineTo(360, -105);
+        beak.lineTo(235, -75);
         beak.closeSubpath();
         outlined(p, beak, QColor(0xFF, 0xB0, 0x20), kLine * 0.6);
-        outlined(p, ellipse(crow + QPointF(175, -135), 34, 38), Qt::white, kLine * 0.4);
-        outlined(p, ellipse(crow + QPointF(185, -130), 15, 18), kInk, 0);
+        outlined(p, ellipse({175, -135}, 34, 38), Qt::white, kLine * 0.4);
+        outlined(p, ellipse({185, -130}, 15, 18), kInk, 0);
+        p.restore();
     }
 }
 
@@ -273,17 +276,21 @@ void drawScoreBoard(QPainter& p) {
     Dice dice(66);
     for (int i = 0; i < 90; ++i) {
         const QPointF at(dice.between(300, 11800), dice.between(200, 8200));
-        if (QRectF(1800, 0, 8500, 6500).contains(at)) continue;
+        // Not on the board, nor on the trophies beside it.
+        if (QRectF(1800, 0, 8500, 6500).contains(at) || QRectF(240, 2500, 11610, 2000).contains(at))
+            continue;
         outlined(p, roundedRect(QRectF(at, QSizeF(90, 45)), 15), kTileColours[i % 7], 0);
     }
-    woodBeam(p, roundedRect(QRectF(1850, 140, 8300, 6260), 160), false, 120);
-    outlined(p, roundedRect(QRectF(2040, 280, 7920, 5940), 100), QColor(0xFF, 0xFB, 0xEE), kLine);
-    // Trophies at the sides, the winner's cup the largest.
-    for (const auto& [x, s] : {std::pair{1000.0, 1.0}, std::pair{11050.0, 0.8}}) {
+    const QRectF board(2040, 280, 7920, 5940);
+    // The frame's top stays a little below the picture's edge.
+    woodFrame(p, QRectF(1850, 175, 8300, 6225), board, 160, 120);
+    outlined(p, roundedRect(board, 100), QColor(0xFF, 0xFB, 0xEE), kLine);
+    // A trophy on each side, alike and whole, each centred in the margin beside the board.
+    for (const qreal x : {(240 + 1850) / 2.0, (10150 + 11850) / 2.0}) {
         const QColor gold(0xFF, 0xC8, 0x2E);
         p.save();
         p.translate(x, 3000);
-        p.scale(s, s);
+        p.scale(0.75, 0.75);
         outlined(p, roundedRect(QRectF(-450, 1500, 900, 300), 40), QColor(0x8A, 0x55, 0x25));
         outlined(p, roundedRect(QRectF(-120, 900, 240, 650), 40), gold);
         QPainterPath cup;

@@ -344,10 +344,11 @@ void groundStrip(QPainter& p, qreal left, qreal width) {
 void drawPlants7(QPainter& p) {
     toScreen(p, 1800, 7200);
     groundStrip(p, 1800, 3465);
+    // Small enough that every head stays below the picture's top.
     flowers(p,
             {QPointF(2150, 7680), QPointF(2700, 7650), QPointF(3350, 7700), QPointF(4050, 7660),
              QPointF(4650, 7690), QPointF(5050, 7650)},
-            200);
+            170);
 }
 
 // schedel3.gif: the ground under the post, with a cheerful skull wearing a flower.
@@ -372,7 +373,8 @@ void drawSkullGround7(QPainter& p) {
     grin.quadTo(c + QPointF(0, 290), c + QPointF(130, 200));
     stroke(p, grin, kInk, 26);
     for (qreal x : {-65.0, 0.0, 65.0}) line(p, c + QPointF(x, 218), c + QPointF(x, 262), kInk, 14);
-    flower(p, c + QPointF(230, -170), 150, QColor(0xFF, 0x5C, 0x8A));
+    // Low enough that its petals stay inside the picture.
+    flower(p, c + QPointF(235, -140), 130, QColor(0xFF, 0x5C, 0x8A));
     flowers(p, {QPointF(300, 7680), QPointF(700, 7660)}, 180);
 }
 
@@ -425,14 +427,22 @@ void drawChooser7(QPainter& p) {
     hill(p, QRectF(-800, 5600, 7600, 3200), 5900, QColor(0x7C, 0xCB, 0x5E));
     hill(p, QRectF(5200, 5400, 7600, 3400), 5700, QColor(0x5E, 0xB8, 0x4A));
 
-    outlinedText(p, QStringLiteral("RAADWOORD 7"), boldFont(1000), QPointF(6500, 2300),
+    // The title starts right of the rope, so the rope crosses no letter.
+    outlinedText(p, QStringLiteral("RAADWOORD 7"), boldFont(900), QPointF(7450, 2300),
                  QColor(0xFF, 0xC8, 0x2E), kLine * 1.6);
 
-    // Three steps, one for each level, each a little higher.
+    // The dark board behind the blinking prompt, as far as the prompt's line reaches, and a
+    // slim frame that ends inside the picture.
+    const QRectF board(3900, 5220, 8005, 860);
+    const QRectF frame = board.adjusted(-60, -60, 60, 60);
+
+    // Three steps, one for each level, each a little higher, standing on the board's frame so
+    // that every number shows whole.
     const QColor steps[] = {QColor(0x8E, 0xE0, 0x6A), QColor(0xFF, 0xC8, 0x2E),
                             QColor(0xFF, 0x7A, 0x5C)};
     for (int i = 0; i < 3; ++i) {
-        const QRectF block(4700 + i * 2300, 4600 - i * 500, 2000, 700 + i * 500);
+        const qreal height = 700 + i * 500;
+        const QRectF block(4700 + i * 2300, frame.top() - height, 2000, height);
         outlined(p, roundedRect(block, 80), steps[i]);
         outlinedText(p, QString::number(i + 1), boldFont(520), block.center(), Qt::white,
                      kLine * 1.1);
@@ -449,9 +459,7 @@ void drawChooser7(QPainter& p) {
                 .ropeEndY = 3000});
     happyFigure(p, QPointF(2000, 3050), 0.95, true);
 
-    // The dark board behind the blinking prompt.
-    const QRectF board(3900, 5220, 8060, 860);
-    outlined(p, roundedRect(board.adjusted(-120, -120, 120, 120), 90), QColor(0xB5, 0x7A, 0x3E));
+    outlined(p, roundedRect(frame, 90), QColor(0xB5, 0x7A, 0x3E));
     outlined(p, roundedRect(board, 60), QColor(0x16, 0x20, 0x4A), kLine * 0.6);
     flowers(p, {QPointF(900, 7600), QPointF(4300, 7700), QPointF(8000, 7750), QPointF(11200, 7600)},
             260);

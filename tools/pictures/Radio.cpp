@@ -11,8 +11,8 @@ namespace {
 
 void radio(QPainter& p) {
     // Antenna first, behind the cabinet.
-    line(p, QPointF(1250, 330), QPointF(1560, 60), kInk, 50);
-    outlined(p, ellipse(QPointF(1570, 70), 55, 55), QColor(0xFF, 0xD9, 0x3D), kLine * 0.6);
+    line(p, QPointF(1250, 330), QPointF(1545, 110), kInk, 50);
+    outlined(p, ellipse(QPointF(1555, 105), 50, 50), QColor(0xFF, 0xD9, 0x3D), kLine * 0.6);
 
     QPainterPath cabinet;
     cabinet.moveTo(230, 1010);

@@ -34,7 +34,7 @@ void drawTrainOpening(QPainter& p) {
     Dice dice(22);
 
     sky(p, all, QColor(0xF4, 0xFB, 0xFF), QColor(0x9C, 0xD6, 0xF6));
-    sun(p, QPointF(11250, 1050), 560);
+    sun(p, QPointF(11080, 1050), 560);  // its rays end inside the picture
     cloud(p, QPointF(2300, 2350), 1700);
     cloud(p, QPointF(6400, 2050), 1300);
     cloud(p, QPointF(9300, 2700), 1000);

@@ -117,11 +117,12 @@ void figurePart(QPainter& p, int part) {
 
 void skull(QPainter& p, QPointF centre, qreal size, bool wink) {
     const qreal w = size;
-    QPainterPath head;
-    head.addEllipse(centre + QPointF(0, -w * 0.1), w * 0.5, w * 0.46);
-    head.addRoundedRect(QRectF(centre.x() - w * 0.3, centre.y() + w * 0.15, w * 0.6, w * 0.38),
-                        w * 0.12, w * 0.12);
-    outlined(p, head.simplified(), kBone);
+    // One outline round skull and jaw: where they overlap the bone stays filled.
+    const QPainterPath head =
+        ellipse(centre + QPointF(0, -w * 0.1), w * 0.5, w * 0.46)
+            .united(roundedRect(
+                QRectF(centre.x() - w * 0.3, centre.y() + w * 0.15, w * 0.6, w * 0.38), w * 0.12));
+    outlined(p, head, kBone);
     for (qreal side : {-1.0, 1.0}) {
         const QPointF eye = centre + QPointF(side * w * 0.2, -w * 0.08);
         if (wink && side > 0) {
@@ -254,8 +255,9 @@ void drawProverbOpening(QPainter& p) {
 void drawLetterBoard(QPainter& p) {
     // A school board in a wooden frame; the buttons stand on the green.
     const QRectF all(0, 0, 7185, 8055);
-    woodBeam(p, roundedRect(all, 120), false, 150);
-    outlined(p, roundedRect(all.adjusted(180, 180, -180, -180), 60), QColor(0x2F, 0x6B, 0x4F));
+    const QRectF board = all.adjusted(180, 180, -180, -180);
+    woodFrame(p, all, board, 120, 150);
+    outlined(p, roundedRect(board, 60), QColor(0x2F, 0x6B, 0x4F));
     // Old chalk, wiped away.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x3A, 0x78, 0x5B));
@@ -316,9 +318,10 @@ void drawGhost(QPainter& p) {
 void drawFlowerRow(QPainter& p) {
     Dice dice(13);
     grassTufts(p, QRectF(0, 820, 3975, 200), 10, kGrass, dice);
+    // Six flowers spaced evenly, each whole with room to its neighbours.
     flowers(p,
-            {QPointF(300, 1000), QPointF(900, 980), QPointF(1500, 1010), QPointF(2100, 990),
-             QPointF(2700, 1000), QPointF(3300, 985), QPointF(3750, 1000)},
+            {QPointF(330, 1000), QPointF(990, 980), QPointF(1650, 1010), QPointF(2310, 990),
+             QPointF(2970, 1000), QPointF(3630, 985)},
             330);
 }
 
@@ -334,7 +337,7 @@ void drawFlowerStrip(QPainter& p) {
 
 void drawSkull(QPainter& p) {
     skull(p, QPointF(487, 560), 860, false);
-    flower(p, QPointF(250, 1140), 160, QColor(0xFF, 0x5C, 0x8A));
+    flower(p, QPointF(250, 1110), 160, QColor(0xFF, 0x5C, 0x8A));
 }
 
 void drawPartySkull(QPainter& p) {

@@ -92,7 +92,7 @@ void drawKeyboardScene(QPainter& p) {
                    kTileColours[i % 6], i % 2 ? 5 : -4);
     letterTile(p, QPointF(10500, 7500), 900, QStringLiteral("3"), QColor(0xFF, 0xD9, 0x3D), 6);
     flowers(p,
-            {QPointF(9300, 8100), QPointF(11600, 8150), QPointF(7000, 7300), QPointF(5200, 8200)},
+            {QPointF(9300, 8100), QPointF(11600, 8150), QPointF(7000, 7300), QPointF(8000, 8250)},
             190);
 }
 

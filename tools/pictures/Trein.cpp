@@ -15,6 +15,7 @@ using namespace cartoon;
 namespace {
 
 constexpr qreal kWidth = 585;
+constexpr qreal kHeight = 450;
 constexpr qreal kThin = 16;  // outlines stay fine on so small a picture
 
 void wheel(QPainter& p, QPointF centre, qreal radius, qreal turn) {
@@ -82,6 +83,10 @@ void trainFrame(QPainter& p) {
         p.translate(kWidth, 0);
         p.scale(-1, 1);
     }
+    // A little smaller about its bottom centre, so the wheels and the cow-catcher stay whole.
+    p.translate(kWidth / 2, kHeight);
+    p.scale(0.96, 0.96);
+    p.translate(-kWidth / 2, -kHeight - 14);
     steamTrain(p, Frame);
 }
 

@@ -90,10 +90,11 @@ void drawFire(QPainter& p, int frame) {
     outlined(p, ellipse(QPointF(580, 1075), 110, 55), QColor(0xFF, 0xF6, 0xB8), 0);
 
     // Sparks rise and come round again, each at its own pace.
+    // Each starts from its lowest point; the highest stays a spark's width below the top.
     const qreal rise = 640.0 / kPhases;
-    const QPointF sparks[] = {{250, 520}, {880, 430}, {420, 260}, {760, 180}};
+    const QPointF sparks[] = {{250, 700}, {880, 760}, {420, 660}, {760, 720}};
     for (int i = 0; i < 4; ++i) {
-        const qreal y = sparks[i].y() - std::fmod((f + i * 1.5) * rise, 640.0) + 320;
+        const qreal y = sparks[i].y() - std::fmod((f + i * 1.5) * rise, 640.0);
         const qreal x = sparks[i].x() + 30 * wave(f, i);
         spark(p, QPointF(x, y), 34 + 8 * (i % 2));
     }
