@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QPointer>
-#include <array>
 #include <QSet>
 #include <QString>
+#include <array>
 
 #include "games/common/BestandMelding.h"
 #include "games/common/BewaarMelding.h"
@@ -21,7 +21,7 @@ struct Bezoek {
     games::PrentMelding prenten;  // pictures that could not be read
     // Level 1 first; a pointer empties itself when its screen is deleted.
     std::array<QPointer<frmRaadwoord7Niveau>, kLaatsteNiveau> niveaus;
-    QSet<QString> lijsten;        // word lists told about: each only once, not at every "Starten"
+    QSet<QString> lijsten;  // word lists told about: each only once, not at every "Starten"
 };
 
 }  // namespace game7
