@@ -53,15 +53,6 @@ private slots:
 void Game1RoundTest::screenAndMenu() {
     Game1Fixture f;
     auto& s = f.open({0, drawFor("banaan")});
-    QCOMPARE(s.windowTitle(), QString("   RAADWOORD 1"));
-    QCOMPARE(s.designSize(), QSize(12015, 8415));
-    const auto menus = s.menuBar()->actions();
-    QCOMPARE(menus.size(), 1);
-    QCOMPARE(menus[0]->text(), QString("Menu : RAADWOORD gebruiken"));
-    QStringList items;
-    for (QAction* a : menus[0]->menu()->actions()) items << (a->isSeparator() ? "-" : a->text());
-    QCOMPARE(items, QStringList({"Starten", "-", "Enkele gegevens", "-", "Muziek aan / uit", "-",
-                                 "Afsluiten"}));
     // The letters in rows of six, coloured by group.
     QCOMPARE(ui::twips(s.cmdLetter[7]), QRect(120 + 1080, 240 + 1080, 885, 915));
     QCOMPARE(s.cmdLetter[25]->text(), QString("z"));

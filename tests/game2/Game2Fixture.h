@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QtTest>
 
-#include "Fakes.h"
+#include "GameFixture.h"
 #include "games/game2/frmRaadwoord2.h"
 
 namespace game2test {
@@ -42,30 +42,20 @@ inline QColor trainColour(int n) {
 
 // Fake services with a program folder holding every list of game 2 (the same words in each,
 // unless a test writes its own), the two sounds and the six train frames in their own colours.
-struct Game2Fixture {
-    fakes::FakeServices fx;
-    QPointer<game2::frmRaadwoord2> screen;
-    QStringList events;  // "play <sound>" and "box <text>", in order
-
-    explicit Game2Fixture(const QStringList& words = {"banaan", "kat", "konijn"}) {
+// Boxes are recorded by their text.
+struct Game2Fixture : fakes::GameFixture<game2::frmRaadwoord2, &game2::frmRaadwoord2::Letters> {
+    explicit Game2Fixture(const QStringList& words = {"banaan", "kat", "konijn"})
+        : GameFixture(fakes::BoxShown::Text) {
         for (int n = 1; n <= 24; ++n) writeList(QStringLiteral("G2woord%1.dat").arg(n), words);
         fx.paths.writeProgramFile("Geluid/toon.wav", kToon);
         fx.paths.writeProgramFile("Geluid/uhoh.wav", kUhoh);
         for (int n = 1; n <= 6; ++n)
             fx.paths.writeProgramFile(QStringLiteral("Beeld/trein%1b.gif").arg(n),
                                       colourPicture(trainColour(n)));
-        fakes::recordEvents(fx, events, fakes::BoxShown::Text);
     }
-    ~Game2Fixture() { delete screen.data(); }
 
     void writeList(const QString& name, const QStringList& words) {
         fx.paths.writeProgramFile(QStringLiteral("Data/") + name, wordList(words));
-    }
-
-    game2::frmRaadwoord2& open() {
-        screen = new game2::frmRaadwoord2(fx.services);
-        screen->showScreen();
-        return *screen;
     }
 
     // Opens the screen and plays level `niveau` with category 1 and the given item.
@@ -74,13 +64,6 @@ struct Game2Fixture {
         fx.random.draws = {categoryDraw(1, niveau <= 2 ? 8 : 16), itemDraw(item, count)};
         screen->mnuNiveaus[niveau - 1]->trigger();
         return *screen;
-    }
-
-    void click(QChar letter) {
-        QTest::mouseClick(screen->Letters[letter.unicode() - u'a'], Qt::LeftButton);
-    }
-    void clickAll(const QString& letters) {
-        for (QChar l : letters) click(l);
     }
 };
 

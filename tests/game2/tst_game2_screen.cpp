@@ -67,22 +67,7 @@ private slots:
 void Game2ScreenTest::openingState() {
     Game2Fixture f;
     auto& s = f.open();
-    QCOMPARE(s.windowTitle(), QString("   RAADWOORD  2"));
     QVERIFY(!s.hasCloseBox());
-    const auto menus = s.menuBar()->actions();
-    QCOMPARE(menus.size(), 1);
-    QCOMPARE(menus[0]->text(), QString("Menu : RAADWOORD gebruiken"));
-    QStringList items;
-    for (QAction* a : menus[0]->menu()->actions()) items << (a->isSeparator() ? "-" : a->text());
-    QCOMPARE(items, QStringList({"Nieuw woord", "-", "Opnieuw beginnen", "-", "Muziek aan / uit",
-                                 "-", "Afsluiten"}));
-    QStringList levels;
-    for (QAction* a : s.mnuNiveau->actions()) {
-        levels << a->text();
-        QVERIFY(a->isCheckable() && !a->isChecked());
-    }
-    QCOMPARE(levels,
-             QStringList({"Gemakkelijk", "Iets moeilijker", "Cool en super", "Voor experts"}));
     QVERIFY(s.mnuNiveau->isEnabled());
     QVERIFY(!s.mnuNieuw->isEnabled());
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QtTest>
 
-#include "Fakes.h"
+#include "GameFixture.h"
 #include "games/game3/frmRaadwoord3.h"
 
 namespace game3test {
@@ -26,40 +26,21 @@ inline double phrase(int number) {
 inline const QByteArray kYahoo("YAHOO-geluid");
 inline const QByteArray kKreet("KREET-geluid");
 
-// Fake services with a program folder holding the list and the sounds. The screen is opened by
-// open() and deleted with the fixture unless it unloaded itself.
-struct Game3Fixture {
-    fakes::FakeServices fx;
-    QPointer<game3::frmRaadwoord3> screen;
-    QStringList events;  // "play <sound>" and "box <title>", in order
-
-    explicit Game3Fixture(const std::optional<QByteArray>& list = wordList(kWoorden)) {
+// The program folder holds the list and the sounds; boxes are recorded by their title. `open`
+// takes the draws of the words and of the bubble's phrases.
+struct Game3Fixture : fakes::GameFixture<game3::frmRaadwoord3, &game3::frmRaadwoord3::lblLetter> {
+    explicit Game3Fixture(const std::optional<QByteArray>& list = wordList(kWoorden))
+        : GameFixture(fakes::BoxShown::Title) {
         if (list) fx.paths.writeProgramFile("Data/G3woord1.dat", *list);
         fx.paths.writeProgramFile("Geluid/yahoo.wav", kYahoo);
         fx.paths.writeProgramFile("Geluid/kreet.wav", kKreet);
-        fakes::recordEvents(fx, events, fakes::BoxShown::Title);
     }
-    ~Game3Fixture() { delete screen.data(); }
 
-    // Opens the screen; `draws` are the draws of the words and of the bubble's phrases.
-    game3::frmRaadwoord3& open(std::initializer_list<double> draws = {}) {
-        fx.random.draws.assign(draws.begin(), draws.end());
-        screen = new game3::frmRaadwoord3(fx.services);
-        screen->showScreen();
-        return *screen;
-    }
     game3::frmRaadwoord3& start(std::initializer_list<double> draws) {
         open(draws).mnuStart->trigger();
         return *screen;
     }
 
-    // Clicks the key of the picture.
-    void click(QChar letter) {
-        QTest::mouseClick(screen->lblLetter.at(letter.unicode() - u'A'), Qt::LeftButton);
-    }
-    void clickAll(const QString& letters) {
-        for (QChar l : letters) click(l);
-    }
     // Types on the real keyboard.
     void type(const QString& keys) { QTest::keyClicks(screen.data(), keys); }
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QtTest>
 
-#include "Fakes.h"
+#include "GameFixture.h"
 #include "games/game4/frmRaadwoord4.h"
 
 namespace game4test {
@@ -24,15 +24,12 @@ inline const QByteArray kApplaus("APPLAUS");
 inline const QByteArray kLach("LACH");
 inline const QByteArray kAuw("AUW");
 
-// Fake services with a program folder holding the list, the sounds and the real eyes; the screen
-// is opened with open() and deleted with the fixture unless it unloaded itself.
-struct Game4Fixture {
-    fakes::FakeServices fx;
-    QPointer<game4::frmRaadwoord4> screen;
-    QStringList events;  // "play <sound>" and "box <text>", in order
-
+// The program folder holds the list, the sounds and the real eyes; boxes are recorded by their
+// text.
+struct Game4Fixture : fakes::GameFixture<game4::frmRaadwoord4, &game4::frmRaadwoord4::cmdLetter> {
     explicit Game4Fixture(const std::optional<QByteArray>& list = wordList({"kasteel"}),
-                          bool withEyes = true) {
+                          bool withEyes = true)
+        : GameFixture(fakes::BoxShown::Text) {
         if (list) fx.paths.writeProgramFile("Data/G1woord1.dat", *list);
         fx.paths.writeProgramFile("Geluid/cameraclick.wav", kKlik);
         fx.paths.writeProgramFile("Geluid/applaus2.wav", kApplaus);
@@ -43,14 +40,6 @@ struct Game4Fixture {
             if (eyes.open(QIODevice::ReadOnly))
                 fx.paths.writeProgramFile("Beeld2/ogen.gif", eyes.readAll());
         }
-        fakes::recordEvents(fx, events, fakes::BoxShown::Text);
-    }
-    ~Game4Fixture() { delete screen.data(); }
-
-    game4::frmRaadwoord4& open() {
-        screen = new game4::frmRaadwoord4(fx.services);
-        screen->showScreen();
-        return *screen;
     }
 
     // Opens the screen and starts the word the draw picks.
@@ -75,9 +64,6 @@ struct Game4Fixture {
     }
     void typeAll(const char* keys) {
         for (; *keys; ++keys) type(*keys);
-    }
-    void click(char letter) {
-        QTest::mouseClick(screen->cmdLetter.at(std::toupper(letter) - 'A'), Qt::LeftButton);
     }
 
     int clicks() const { return int(fx.sound.played.count(kKlik)); }

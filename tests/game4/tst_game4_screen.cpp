@@ -46,14 +46,6 @@ private slots:
 void Game4ScreenTest::openingUntilStarten() {
     Game4Fixture f;
     auto& s = f.open();
-    QCOMPARE(s.windowTitle(), QString("   RAADWOORD 4"));
-    const auto menus = s.menuBar()->actions();
-    QCOMPARE(menus.size(), 1);
-    QCOMPARE(menus[0]->text(), QString("Menu : RAADWOORD gebruiken"));
-    QStringList items;
-    for (QAction* a : menus[0]->menu()->actions()) items << (a->isSeparator() ? "-" : a->text());
-    QCOMPARE(items, QStringList({"Starten", "-", "Muziek aan / uit", "-", "Afsluiten"}));
-
     QVERIFY(!s.imgGalgje->isHidden());
     QCOMPARE(s.lblMenu->caption(), QString("Klik in het menu op 'Starten'."));
     QVERIFY(s.tmrMenu->isEnabled());

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QtTest>
 
-#include "Fakes.h"
+#include "GameFixture.h"
 #include "TinyGif.h"
 #include "games/game5/frmRaadwoord5.h"
 
@@ -46,14 +46,12 @@ inline const QStringList kPrenten{"Galgje8.jpg",  "Galgje7.gif",  "galg0.gif",  
                                   "galg6.gif",    "galg7.gif",    "galg8.gif",   "geest.gif",
                                   "bloemen2.gif", "bloemen3.gif", "schedel.gif", "schedel2.gif"};
 
-// Fake services with both lists, the sounds and every picture in the program folder.
-struct Game5Fixture {
-    fakes::FakeServices fx;
-    QPointer<game5::frmRaadwoord5> screen;
-    QStringList events;  // "play <sound>" and "box <title>|<text>", in order
-
+// Both lists, the sounds and every picture in the program folder; boxes are recorded by title
+// and text.
+struct Game5Fixture : fakes::GameFixture<game5::frmRaadwoord5, &game5::frmRaadwoord5::cmdLetter> {
     explicit Game5Fixture(const QStringList& easy = {"de appel valt niet ver van de boom"},
-                          const QStringList& hard = {kLang}) {
+                          const QStringList& hard = {kLang})
+        : GameFixture(fakes::BoxShown::TitleAndText) {
         fx.paths.writeProgramFile("Data/G5woord1.dat", proverbList(easy));
         fx.paths.writeProgramFile("Data/G5woord2.dat", proverbList(hard));
         fx.paths.writeProgramFile("Geluid/hallelujah.wav", kHallelujah);
@@ -61,23 +59,8 @@ struct Game5Fixture {
         fx.paths.writeProgramFile("Beeld2/vuur.gif", fire());
         for (const QString& prent : kPrenten)
             fx.paths.writeProgramFile("Beeld/" + prent, fakes::tinyPicture());
-        fakes::recordEvents(fx, events, fakes::BoxShown::TitleAndText);
-    }
-    ~Game5Fixture() { delete screen.data(); }
-
-    game5::frmRaadwoord5& open(std::initializer_list<double> draws = {}) {
-        fx.random.draws.assign(draws.begin(), draws.end());
-        screen = new game5::frmRaadwoord5(fx.services);
-        screen->showScreen();
-        return *screen;
     }
 
-    void click(QChar letter) {
-        QTest::mouseClick(screen->cmdLetter.at(letter.unicode() - u'a'), Qt::LeftButton);
-    }
-    void clickAll(const QString& letters) {
-        for (QChar l : letters) click(l);
-    }
     // Seven letters none of which occurs in "de appel valt niet ver van de boom".
     void loseEasy() { clickAll("cghjkqs"); }
     int score() const { return screen->lblScore->caption().toInt(); }

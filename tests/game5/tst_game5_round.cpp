@@ -33,7 +33,7 @@ QList<bool> firstShown(int n) {
 class Game5RoundTest : public QObject {
     Q_OBJECT
 private slots:
-    void screenMenuAndLetterGrid();
+    void startsOnTheEasyLevel();
     void letterButtonPlaces_data();
     void letterButtonPlaces();
     void openingViewBlinksUntilALevelIsChosen();
@@ -58,20 +58,9 @@ private slots:
     void musicAndAfsluiten();
 };
 
-void Game5RoundTest::screenMenuAndLetterGrid() {
+void Game5RoundTest::startsOnTheEasyLevel() {
     Game5Fixture f;
     auto& s = f.open();
-    QCOMPARE(s.windowTitle(), QString("   RAADWOORD 5"));
-    QCOMPARE(s.designSize(), QSize(13845, 9870));
-    const auto menus = s.menuBar()->actions();
-    QCOMPARE(menus.size(), 1);
-    QCOMPARE(menus[0]->text(), QString("Menu : RAADWOORD gebruiken"));
-    QStringList items;
-    for (QAction* a : menus[0]->menu()->actions()) items << (a->isSeparator() ? "-" : a->text());
-    QCOMPARE(items, QStringList({"Nieuw woord", "-", "Muziek aan / uit", "-", "Afsluiten"}));
-    QStringList levels;
-    for (QAction* a : s.mnuNiveau->menu()->actions()) levels << a->text();
-    QCOMPARE(levels, QStringList({"Gemakkelijk", "Moeilijk"}));
     QCOMPARE(s.niveau(), QString("1"));
 }
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QtTest>
 
-#include "Fakes.h"
+#include "GameFixture.h"
 #include "games/common/ScoreTable.h"
 #include "games/game6/Scorebord.h"
 #include "games/game6/Woordenlijst.h"
@@ -36,13 +36,10 @@ inline const QString kResultaat = QStringLiteral("  JE HAALDE EEN PRIMA RESULTAA
 inline const QString kKiesInMenu =
     QStringLiteral("Kies in het menu voor 'Nieuw woord' of voor 'Afsluiten'");
 
-// Fake services with the 6- and 10-letter lists and the two sounds in the program folder.
-struct Game6Fixture {
-    fakes::FakeServices fx;
-    QPointer<game6::frmRaadwoord6> screen;
-    QStringList events;  // "play <sound>" and "box <title>", in order
-
-    Game6Fixture() {
+// The 6- and 10-letter lists and the two sounds in the program folder; boxes are recorded by
+// their title.
+struct Game6Fixture : fakes::GameFixture<game6::frmRaadwoord6, &game6::frmRaadwoord6::imgLetter> {
+    Game6Fixture() : GameFixture(fakes::BoxShown::Title) {
         fx.paths.writeProgramFile("Data/G6woord1.dat", wordList(kZes, 225));
         fx.paths.writeProgramFile("Data/G6woord5.dat", wordList(kTien, 349));
         fx.paths.writeProgramFile("Geluid/fanfare.wav", kFanfare);
@@ -55,17 +52,9 @@ struct Game6Fixture {
                                 "galg3d01.gif", "galg3d02.gif", "galg3d03.gif", "galg3d04.gif",
                                 "galg3d05.gif", "scores.gif"});
         fx.menu.name = QStringLiteral("Nina");
-        fakes::recordEvents(fx, events, fakes::BoxShown::Title);
     }
     ~Game6Fixture() {
         if (screen) delete screen->scorebord();
-        delete screen.data();
-    }
-
-    game6::frmRaadwoord6& open() {
-        screen = new game6::frmRaadwoord6(fx.services);
-        screen->showScreen();
-        return *screen;
     }
 
     // Chooses a length (level 1 = 6 letters) with the word drawn from the fixture's list.
@@ -79,12 +68,6 @@ struct Game6Fixture {
         fx.random.draws.push_back(drawFor(item, game6::niveaus()[niveau - 1].aantal));
     }
 
-    void click(QChar letter) {
-        QTest::mouseClick(screen->imgLetter.at(letter.unicode() - u'a'), Qt::LeftButton);
-    }
-    void clickAll(const QString& letters) {
-        for (QChar l : letters) click(l);
-    }
     void answer(std::initializer_list<int> answers) {
         fx.dialogs.answers.insert(fx.dialogs.answers.end(), answers.begin(), answers.end());
     }

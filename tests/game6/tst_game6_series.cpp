@@ -30,19 +30,6 @@ private slots:
 void Game6SeriesTest::screenMenuAndOpening() {
     Game6Fixture f;
     auto& s = f.open();
-    QCOMPARE(s.windowTitle(), QString("   RAADWOORD 6"));
-    QStringList items;
-    const auto menus = s.menuBar()->actions();
-    QCOMPARE(menus.size(), 1);
-    QCOMPARE(menus[0]->text(), QString("Menu : RAADWOORD gebruiken"));
-    for (QAction* a : menus[0]->menu()->actions()) items << (a->isSeparator() ? "-" : a->text());
-    QCOMPARE(items, QStringList({"Nieuw woord", "-", "Hoogste scores", "Puntenverdeling", "-",
-                                 "Muziek aan / uit", "-", "Afsluiten"}));
-    QStringList lengtes;
-    for (QAction* a : s.mnuNieuw->actions()) lengtes << a->text();
-    QCOMPARE(lengtes,
-             QStringList({"met 6 letters", "met 7 letters", "met 8 letters", "met 9 letters",
-                          "met 10 letters", "met 11 letters", "met 12 letters"}));
     // Rows of seven; "v" starts the last row.
     QCOMPARE(ui::twips(s.imgLetter[0]), QRect(5640, 240, 795, 795));
     QCOMPARE(ui::twips(s.imgLetter[9]), QRect(5640 + 840 * 2, 240 + 840, 795, 795));

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QtTest>
 
-#include "Fakes.h"
+#include "GameFixture.h"
 #include "games/game7/frmRaadwoord7.h"
 #include "games/game7/frmRaadwoord7Niveau.h"
 #include "games/game7/frmScore2.h"
@@ -22,13 +22,11 @@ using fakes::wordList;
 inline const QByteArray kYipee("YIPEE-geluid");
 inline const QByteArray kLach("LACH-geluid");
 
-// Fake services with a program folder holding the three lists and the two sounds. Every screen
-// left at the end is deleted with the fixture.
-struct Game7Fixture {
-    fakes::FakeServices fx;
-    QStringList events;  // "play <sound>" and "box <title>", in order
-
-    Game7Fixture() {
+// The three lists and the two sounds in the program folder; boxes are recorded by their title.
+// The screen of open() is the level chooser; the level screens are opened by play(). Every
+// screen left at the end is deleted with the fixture.
+struct Game7Fixture : fakes::GameFixture<game7::frmRaadwoord7> {
+    Game7Fixture() : GameFixture(fakes::BoxShown::Title) {
         fx.paths.writeProgramFile("Data/G7woord1.dat", wordList(kLijst1));
         fx.paths.writeProgramFile("Data/G7woord2.dat", wordList(kLijst2));
         fx.paths.writeProgramFile("Data/G7woord3.dat", wordList(kLijst3));
@@ -40,7 +38,6 @@ struct Game7Fixture {
                                 "hout4.gif",    "hout2.gif",    "hout3.gif",    "strop2.gif",
                                 "Galgje12.jpg", "planten2.gif", "schedel3.gif", "strop.gif",
                                 "Galgje11.jpg", "scores.gif"});
-        fakes::recordEvents(fx, events, fakes::BoxShown::Title);
     }
     ~Game7Fixture() { deleteScreens(); }
 
@@ -69,10 +66,7 @@ struct Game7Fixture {
         for (int i = 0; i < n; ++i) s.tmrTijd_Timer();
     }
 
-    QString sco() const {
-        QFile f(fx.paths.currentDirectory() + "/Raadwoord7.sco");
-        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString("<geen>");
-    }
+    QString sco() const { return currentFile("Raadwoord7.sco"); }
     void writeSco(const QByteArray& bytes) { fx.paths.writeCurrentFile("Raadwoord7.sco", bytes); }
 
     // The visible screens other than the one given, by object name.

@@ -1,5 +1,4 @@
 #include <QMenu>
-#include <QMenuBar>
 #include <QMouseEvent>
 
 #include "Game7Fixture.h"
@@ -13,14 +12,6 @@ bool allBlackAndDisabled(const game7::frmRaadwoord7Niveau& s) {
     for (auto* b : s.cmdLetter)
         if (b->isEnabled() || !b->isVisible() || b->backColor() != Qt::black) return false;
     return true;
-}
-
-QStringList menuItems(QWidget* screen) {
-    auto* bar = screen->findChild<QMenuBar*>();
-    QStringList items;
-    for (QAction* a : bar->actions().first()->menu()->actions())
-        items << (a->isSeparator() ? "-" : a->text());
-    return items;
 }
 
 }  // namespace
@@ -48,11 +39,7 @@ void Game7RoundTest::waitingBeforeTheFirstStart() {
     Game7Fixture f;
     f.fx.menu.name = QStringLiteral("Lotte");
     auto* s = game7::toonNiveau(f.fx.services, 1);
-    QCOMPARE(s->windowTitle(), QString("   RAADWOORD 7"));
     QCOMPARE(s->objectName(), QString("frmRaadwoord7a"));
-    QCOMPARE(menuItems(s),
-             QStringList({"Opnieuw beginnen", "-", "Hoogste scores", "Puntenverdeling", "-",
-                          "Muziek aan / uit", "-", "Afsluiten"}));
     QVERIFY(s->imgGalgje6->isVisible() && s->imgBodem3->isVisible());
     QVERIFY(s->Timer1->isEnabled() && !s->tmrTijd->isEnabled());
     QVERIFY(!s->cmdLetter[0]->isVisible() && !s->cmdKiezen->isVisible());

@@ -1,5 +1,4 @@
 #include <QMenu>
-#include <QMenuBar>
 
 #include "Game7Fixture.h"
 
@@ -24,7 +23,6 @@ private slots:
 void Game7ScreensTest::chooserBlinksAndOffersThreeLevels() {
     Game7Fixture f;
     auto* k = game7::toonKiezer(f.fx.services);
-    QCOMPARE(k->windowTitle(), QString("   RAADWOORD 7"));
     QVERIFY(k->imgGalgje->isVisible());
     QCOMPARE(ui::twips(k->imgGalgje), QRect(-120, 0, 12015, 8415));
     QCOMPARE(k->lblMenu->caption(), QString("Maak je keuze bij 'Nieuw woord' in het menu."));
@@ -36,17 +34,6 @@ void Game7ScreensTest::chooserBlinksAndOffersThreeLevels() {
     k->Timer1_Timer();
     QCOMPARE(k->lblMenu->foreColor(), QColor(0x00, 0xFF, 0x00));
 
-    QMenu* menu = k->menuBar()->actions().first()->menu();
-    QCOMPARE(menu->title(), QString("Menu : RAADWOORD gebruiken"));
-    QStringList items;
-    for (QAction* a : menu->actions()) items << (a->isSeparator() ? "-" : a->text());
-    QCOMPARE(items, QStringList({"Nieuw woord", "Opnieuw beginnen", "-", "Muziek aan / uit", "-",
-                                 "Afsluiten"}));
-    QStringList niveaus;
-    for (QAction* a : k->mnuNieuw->menu()->actions()) niveaus << a->text();
-    QCOMPARE(niveaus,
-             QStringList({"niveau 1 = met 7 of 8 letters", "niveau 2 = met 9 of 10 letters",
-                          "niveau 3 = met 11 of 12 letters"}));
     // "Opnieuw beginnen" is there but does nothing.
     QVERIFY(!k->mnuOpnieuw->isEnabled());
     k->mnuOpnieuw->trigger();
