@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "Contrast.h"
 #include "Game4Fixture.h"
 
 using namespace game4test;
@@ -119,14 +120,6 @@ void Game4FlashingTest::animationsDoNotFlash() {
     QVERIFY(!s.tmrGewonnen->isEnabled() && !s.tmrVerloren->isEnabled());
 }
 
-// Relative luminance and contrast as the web's accessibility guidelines define them.
-double luminance(QColor c) {
-    const auto lin = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-}
-
 void Game4FlashingTest::proficiatReadableOnBlack() {
     for (int n = 1; n <= 6; ++n) {
         Game4Fixture f;
@@ -134,8 +127,8 @@ void Game4FlashingTest::proficiatReadableOnBlack() {
         f.typeAll("kastel");
         f.fx.random.draws = {(n - 0.5) / 6};
         f.wonTicks(1);
-        const double contrast = (luminance(s.lblWoord->foreColor()) + 0.05) / 0.05;
-        QVERIFY2(contrast >= 4.5, qPrintable(s.lblWoord->foreColor().name()));
+        QVERIFY2(fakes::contrast(s.lblWoord->foreColor(), Qt::black) >= 4.5,
+                 qPrintable(s.lblWoord->foreColor().name()));
     }
 }
 

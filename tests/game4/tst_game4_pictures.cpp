@@ -2,6 +2,8 @@
 #include <QtTest>
 #include <cmath>
 
+#include "Contrast.h"
+
 // The pictures stored with game 4's screen come with its library, without being asked for.
 namespace {
 
@@ -15,17 +17,7 @@ QImage stored(const QString& name) {
     return QImage(":/game4/" + name + ".png");
 }
 
-double luminance(const QColor& c) {
-    auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using fakes::contrast;
 
 // The opaque pixels' extent in twips of the placed picture.
 QRect inkTwips(const QImage& image, QSize twips) {

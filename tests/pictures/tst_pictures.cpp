@@ -3,6 +3,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "Contrast.h"
 #include "resources/logo/VelmoLogo.h"
 #include "ui/Image.h"
 
@@ -23,17 +24,7 @@ QPoint galgje5Pixel(const QImage& image, int screenX, int screenY) {
             int((screenY - 480) * image.height() / 5760.0)};
 }
 
-double luminance(const QColor& c) {
-    auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using fakes::contrast;
 
 // The edges of `frame` that a drawn pixel touches, as "t", "b", "l", "r". A pixel counts as
 // drawn when it is opaque in a picture with transparency, or differs from the corner's colour in
