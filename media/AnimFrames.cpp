@@ -18,15 +18,16 @@ double linear(int channel) {
 
 // The picture's relative luminance, averaged over a grid of cells.
 constexpr int kCells = 16;
-std::array<double, kCells * kCells> luminance(const QImage& picture) {
+constexpr std::size_t kCellCount = std::size_t{kCells} * kCells;
+std::array<double, kCellCount> luminance(const QImage& picture) {
     const QImage cells =
         picture.convertToFormat(QImage::Format_RGB32)
             .scaled(kCells, kCells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    std::array<double, kCells * kCells> result{};
+    std::array<double, kCellCount> result{};
     for (int y = 0; y < kCells; ++y)
         for (int x = 0; x < kCells; ++x) {
             const QRgb c = cells.pixel(x, y);
-            result[std::size_t(y * kCells + x)] =
+            result[std::size_t(y) * kCells + std::size_t(x)] =
                 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
         }
     return result;
@@ -57,7 +58,7 @@ DecodedFrame decodeFrame(const GifSplit& split, qsizetype k, qint64 bytesLeft) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "gif");
     // The reader's own limit, in whole megabytes, also covers a canvas the header leaves out.
-    reader.setAllocationLimit(int(kFramesBudget / (1024 * 1024)));
+    reader.setAllocationLimit(int(kFramesBudget / (1024LL * 1024)));
     QImage decoded;
     if (!reader.read(&decoded)) return {};
     DecodedFrame frame{DecodedFrame::Status::Ok, ui::asIndexed(decoded)};

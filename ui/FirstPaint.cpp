@@ -13,7 +13,7 @@ constexpr int kLongestWaitMs = 500;  // a window that is never exposed must not 
 
 // Waits until the window system has exposed the window, then gives its paint one more turn
 // of the event loop to reach the screen.
-void waitForExposure(QPointer<QWidget> widget, std::function<void()> action, int waitedMs) {
+void waitForExposure(const QPointer<QWidget>& widget, std::function<void()> action, int waitedMs) {
     const bool exposed = widget && widget->windowHandle() && widget->windowHandle()->isExposed();
     if (!widget || exposed || waitedMs >= kLongestWaitMs) {
         QTimer::singleShot(exposed ? kPollMs : 0, std::move(action));

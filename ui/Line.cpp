@@ -24,8 +24,9 @@ void Line::applyScale(double scale) {
     const double pen = borderWidth_ * scale;
     const int margin = static_cast<int>(std::ceil(pen)) + 1;
     const double f = scale / kTwipsPerPixel;
-    const int x1 = std::lround(ends_.x1() * f), y1 = std::lround(ends_.y1() * f);
-    const int x2 = std::lround(ends_.x2() * f), y2 = std::lround(ends_.y2() * f);
+    const auto pixels = [f](double twips) { return static_cast<int>(std::lround(twips * f)); };
+    const int x1 = pixels(ends_.x1()), y1 = pixels(ends_.y1());
+    const int x2 = pixels(ends_.x2()), y2 = pixels(ends_.y2());
     setGeometry(QRect(QPoint(std::min(x1, x2) - margin, std::min(y1, y2) - margin),
                       QPoint(std::max(x1, x2) + margin, std::max(y1, y2) + margin)));
     update();

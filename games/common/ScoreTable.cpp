@@ -36,12 +36,13 @@ QString baseLetter(char32_t ch) {
 
 QString storableChar(char32_t ch) {
     if (ch == U'"') return QStringLiteral("'");
-    const QString text = QString::fromUcs4(&ch, 1);
+    // Not const: returned, each is moved rather than copied.
+    QString text = QString::fromUcs4(&ch, 1);
     if (ch < 0x20 || (ch >= 0x7F && ch < 0xA0) || ch == 0x2028 || ch == 0x2029)
         return QStringLiteral(" ");
     if (inCodePage(text)) return text;
     // A letter with an accent the code page lacks keeps its base letter.
-    const QString base = baseLetter(ch);
+    QString base = baseLetter(ch);
     if (!base.isEmpty() && base != text && inCodePage(base)) return base;
     return QStringLiteral("?");
 }
