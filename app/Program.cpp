@@ -6,11 +6,13 @@
 #include <QThreadPool>
 
 #include "app/Shell.h"
+#include "app/VoorlezenKeuze.h"
 #include "app/frmIntro.h"
 #include "media/FluidMusicPlayer.h"
 #include "media/LateServices.h"
 #include "media/Paths.h"
 #include "media/SdlSoundPlayer.h"
+#include "media/SpraakSpeler.h"
 #include "ui/Desktop.h"
 #include "ui/FirstPaint.h"
 #include "ui/QtDialogs.h"
@@ -32,15 +34,18 @@ int runProgram(const media::Paths& paths, const std::function<void(Shell&)>& sta
 
     ui::QtDialogs dialogs;
     // The sound device and the soundfont are set up once the splash is on the screen.
-    media::LateSoundPlayer sound([] { return std::make_unique<media::SdlSoundPlayer>(); });
+    media::LateSoundPlayer effects([] { return std::make_unique<media::SdlSoundPlayer>(); });
+    // Reading aloud is heard through the effects' own output; every effect first silences it.
+    media::SpraakSpeler sound(effects);
     media::LateMusicPlayer music([] { return std::make_unique<media::FluidMusicPlayer>(); });
     ui::StdRandom random;
-    Shell shell(dialogs, sound, music, random, paths);
+    Shell shell(dialogs, sound, music, random, paths, sound);
+    startVoorlezen(sound, QCoreApplication::arguments());
 
     auto* intro = new frmIntro(shell);
     intro->showSplash();
-    ui::afterFirstPaint(intro, [&sound, &music] {
-        sound.start();
+    ui::afterFirstPaint(intro, [&effects, &music] {
+        effects.start();
         music.start();
     });
     if (started) started(shell);

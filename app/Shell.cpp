@@ -32,8 +32,12 @@ constexpr std::array<ui::Screen* (*)(const games::Services&), frmMenu::kGames> k
 }  // namespace
 
 Shell::Shell(ui::Dialogs& dialogs, media::SoundPlayer& sound, media::MusicPlayer& music,
+             ui::Random& random, const media::Paths& paths, media::Spraak& spraak)
+    : services_{dialogs, sound, music, random, paths, *this, spraak} {}
+
+Shell::Shell(ui::Dialogs& dialogs, media::SoundPlayer& sound, media::MusicPlayer& music,
              ui::Random& random, const media::Paths& paths)
-    : services_{dialogs, sound, music, random, paths, *this} {}
+    : services_{dialogs, sound, music, random, paths, *this, geenSpraak_} {}
 
 Shell::~Shell() {
     delete menu_;

@@ -19,6 +19,9 @@ namespace app {
 class Shell : public games::MainMenu {
 public:
     Shell(ui::Dialogs& dialogs, media::SoundPlayer& sound, media::MusicPlayer& music,
+          ui::Random& random, const media::Paths& paths, media::Spraak& spraak);
+    // Without reading aloud.
+    Shell(ui::Dialogs& dialogs, media::SoundPlayer& sound, media::MusicPlayer& music,
           ui::Random& random, const media::Paths& paths);
     ~Shell() override;
     Shell(const Shell&) = delete;
@@ -44,6 +47,7 @@ public:
     void setEndAction(std::function<void()> action) { endAction_ = std::move(action); }
 
 private:
+    media::GeenSpraak geenSpraak_;
     games::Services services_;
     QPointer<frmMenu> menu_;
     std::function<void()> endAction_;

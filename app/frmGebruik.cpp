@@ -1,6 +1,7 @@
 #include "app/frmGebruik.h"
 
 #include "app/Gebruiksovereenkomst.h"
+#include "app/LeesVoor.h"
 #include "games/common/Services.h"
 #include "resources/logo/VelmoLogo.h"
 #include "ui/Palette.h"
@@ -51,6 +52,13 @@ frmGebruik::frmGebruik(const games::Services& services)
     cmdSluit->setWordWrap(true);
     connect(cmdSluit, &QPushButton::clicked, this, [this] { cmdSluit_Click(); });
     setDefaultButton(cmdSluit);
+
+    cmdLeesVoor = maakLeesVoor(canvas(), services_.spraak, {360, 7440, 1935, 615}, 9.75,
+                               [this] { cmdLeesVoor_Click(); });
+}
+
+void frmGebruik::cmdLeesVoor_Click() {
+    services_.spraak.zeg(lblGebruik->text() + QLatin1Char('\n') + Text2->toPlainText(), this);
 }
 
 void frmGebruik::cmdSluit_Click() {

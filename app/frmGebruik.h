@@ -27,9 +27,11 @@ public:
     ui::Label* lblGebruik;
     ui::MultiLineTextBox* Text2;
     ui::CommandButton* cmdSluit;
+    ui::CommandButton* cmdLeesVoor;  // only while reading aloud is on
 
 private:
     void cmdSluit_Click();
+    void cmdLeesVoor_Click();
 
     const games::Services& services_;
 };

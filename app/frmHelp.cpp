@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/HelpTexts.h"
+#include "app/LeesVoor.h"
 #include "app/Shell.h"
 #include "media/Paths.h"
 #include "ui/Twips.h"
@@ -50,6 +51,10 @@ frmHelp::frmHelp(Shell& shell, int n)
     connect(cmdSluiten, &QPushButton::clicked, this, [this] { cmdSluiten_Click(); });
     setDefaultButton(cmdSluiten);
 
+    // Beside the parchment, level with "Sluiten".
+    cmdLeesVoor = maakLeesVoor(canvas(), shell_.services().spraak, {840, tekst.knopTop, 1935, 615},
+                               18, [this] { cmdLeesVoor_Click(); });
+
     Form_Load();
     StapelZinnen();
 }
@@ -62,6 +67,13 @@ void frmHelp::Form_Load() {
 void frmHelp::cmdSluiten_Click() {
     shell_.openGame(nummer_);
     unload();
+}
+
+void frmHelp::cmdLeesVoor_Click() {
+    QStringList tekst;
+    for (const ui::Label* zin : zinnen) tekst << zin->text();
+    if (Label7) tekst << Label7->text();
+    shell_.services().spraak.zeg(tekst.join(QLatin1Char('\n')), this);
 }
 
 void frmHelp::resizeEvent(QResizeEvent* e) {

@@ -34,6 +34,7 @@ public:
     QList<ui::Label*> zinnen;     // the numbered sentences, top to bottom
     ui::Label* Label7 = nullptr;  // "Veel plezier !" (not on help 7)
     ui::CommandButton* cmdSluiten;
+    ui::CommandButton* cmdLeesVoor;  // only while reading aloud is on
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -41,6 +42,7 @@ protected:
 private:
     void Form_Load();
     void cmdSluiten_Click();
+    void cmdLeesVoor_Click();
     // Stacks the sentences at the heights their words take at the current scale.
     void StapelZinnen();
 

@@ -1,6 +1,7 @@
 #include "app/frmMenu.h"
 
 #include "app/Shell.h"
+#include "app/VoorlezenKeuze.h"
 #include "app/frmEinde.h"
 #include "app/frmGebruik.h"
 #include "games/common/ScoreTable.h"
@@ -118,6 +119,19 @@ void frmMenu::MaakSpelknoppen() {
     chkHelp->setToolTip(QStringLiteral(
         "Bij elk Raadwoord is er een korte uitleg voorzien. AAN-gevinkt = tonen -- UIT-gevinkt "
         "= NIET tonen van deze uitleg."));
+
+    // Under the help box, in its column: beside it the menu has no room for the caption.
+    // Offered only where this computer has a Dutch voice.
+    chkVoorlezen =
+        new ui::CheckBox(canvas(), QStringLiteral("VOORLEZEN ?"), services_.spraak.aan());
+    ui::setTwips(chkVoorlezen, 6360, 7800, 4200, 495);
+    ui::setFont(chkVoorlezen, {QStringLiteral("Arial"), 14.25, true});
+    chkVoorlezen->setForeColor(QColor(0x00, 0x00, 0xC0));
+    chkVoorlezen->setToolTip(QStringLiteral(
+        "AAN-gevinkt = na elk woord wordt het woord voorgelezen, en bij de uitleg staat een "
+        "knop 'Lees voor'."));
+    chkVoorlezen->setVisible(services_.spraak.beschikbaar());
+    connect(chkVoorlezen, &QCheckBox::toggled, this, [this] { chkVoorlezen_Click(); });
 }
 
 void frmMenu::MaakKleineKnoppen() {
@@ -231,6 +245,12 @@ void frmMenu::cmdMuziekKeuze_Click() {
     fraMuziek->hide();
     cmdMuziek2->setEnabled(true);
     media::KiesMuziek(services_.music, services_.paths, txtMuziek->text());
+}
+
+void frmMenu::chkVoorlezen_Click() {
+    const bool aan = chkVoorlezen->value() == 1;
+    services_.spraak.zetAan(aan);
+    bewaarVoorlezen(aan);
 }
 
 void frmMenu::cmdVelmo_Click() {

@@ -30,6 +30,7 @@ public:
     std::array<ui::CommandButton*, kGames + 1> Command{};  // 1 .. 7
     std::array<ui::Label*, kGames + 1> lblGalgje{};        // 1 .. 7
     ui::CheckBox* chkHelp;
+    ui::CheckBox* chkVoorlezen;  // reading aloud, where there is a voice
     ui::CommandButton* cmdVelmo;
     ui::CommandButton* cmdMuziek;
     ui::CommandButton* cmdMuziek2;
@@ -60,6 +61,7 @@ private:
     void cmdMuziek2_Click();
     void Option_Click(int n);
     void cmdMuziekKeuze_Click();
+    void chkVoorlezen_Click();
     void cmdVelmo_Click();
     void cmdEinde_Click();
 

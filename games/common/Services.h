@@ -4,6 +4,7 @@
 #include "media/MusicPlayer.h"
 #include "media/Paths.h"
 #include "media/SoundPlayer.h"
+#include "media/Spraak.h"
 #include "ui/Dialogs.h"
 #include "ui/Random.h"
 
@@ -18,6 +19,7 @@ struct Services {
     ui::Random& random;
     const media::Paths& paths;
     MainMenu& menu;
+    media::Spraak& spraak;  // reading aloud, when it is on
 };
 
 }  // namespace games

@@ -111,6 +111,7 @@ void frmRaadwoord1::KiesWoord() {
                                          : games::LijstFout::LegeRegel;
     if (drawn) AantalWoorden = drawn->itemCount;
     // Hyphens and apostrophes stand in the mask from the start.
+    games::newRound(services_);
     ronde_.begin(drawn ? drawn->word : QString());
     lblWoord->setCaption(ronde_.masker());
     if (ronde_.woord().isEmpty()) {
@@ -138,7 +139,7 @@ void frmRaadwoord1::cmdLetter_Click(int index) {
     if (uitkomst == games::Ronde::Uitkomst::Juist || uitkomst == games::Ronde::Uitkomst::Gewonnen) {
         lblJuist->setCaption(lblJuist->caption() + QLatin1Char(' ') + letter);
         if (ronde_.gewonnen()) {
-            games::repaintAndPlay(services_.sound, GeluidGoed);
+            games::playRoundEnd(services_, this, GeluidGoed, ronde_.woord());
             services_.dialogs.msgBox(QStringLiteral("Proficiat ! Je hebt het woord geraden !"));
             ++Geraden;
             lblScore->setCaption(QString::number(Geraden));
@@ -168,7 +169,7 @@ void frmRaadwoord1::TekenFiguur() {
     for (QWidget* part : figuur[stadium - 1]) part->show();
     if (!ronde_.verloren()) return;
 
-    games::repaintAndPlay(services_.sound, GeluidFout);
+    games::playRoundEnd(services_, this, GeluidFout, ronde_.woord());
     services_.dialogs.msgBox(
         QStringLiteral("Helaas ! Je hebt het juiste woord niet gevonden ! Het woord was ' ") +
         ronde_.woord() + QStringLiteral(" '."));

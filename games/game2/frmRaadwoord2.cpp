@@ -162,6 +162,7 @@ bool frmRaadwoord2::KiesWoord(const Niveau& niveau, const QString& pad) {
                          pad);
         return false;
     }
+    games::newRound(services_);
     ronde_.begin(lijst.words.at(services_.random.pick(AantalWoorden)));
     return true;
 }
@@ -188,7 +189,7 @@ void frmRaadwoord2::ControleerLetter() {
     lblWoord->setCaption(ronde_.masker());
 
     if (uitkomst == Uitkomst::Gewonnen) {
-        games::repaintAndPlay(services_.sound, GeluidToon);
+        games::playRoundEnd(services_, this, GeluidToon, ronde_.woord());
         services_.dialogs.msgBox(QStringLiteral("Proficiat ! Je hebt het woord geraden !"));
         lblCategorie1->setCaption(QStringLiteral("Prima ! Het woord was inderdaad "));
         VerbergLetters();
@@ -202,7 +203,7 @@ void frmRaadwoord2::ControleerLetter() {
     }
 
     if (uitkomst == Uitkomst::Verloren) {
-        games::repaintAndPlay(services_.sound, GeluidUhoh);
+        games::playRoundEnd(services_, this, GeluidUhoh, ronde_.woord());
         services_.dialogs.msgBox(
             QStringLiteral("Helaas ! Je hebt het juiste woord niet gevonden !"));
         lblCategorie1->setCaption(QStringLiteral("Het woord dat je zocht was "));

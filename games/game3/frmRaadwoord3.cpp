@@ -170,6 +170,7 @@ void frmRaadwoord3::NieuwWoord() {
 void frmRaadwoord3::TrekWoord() {
     services_.random.seedFromClock();
     const int i = services_.random.pick(static_cast<int>(Woorden.size()));
+    games::newRound(services_);
     ronde_.begin(Woorden.isEmpty() ? QString() : Woorden.at(qBound(0, i, int(Woorden.size()) - 1)));
     lblWoordTonen->setCaption(ronde_.woord());
 }
@@ -224,7 +225,7 @@ void frmRaadwoord3::WoordGevonden() {
     lblResultaat->setCaption(QStringLiteral("gewonnen !"));
     lblResultaat->setForeColor(kGewonnen);
     EindeRonde();
-    Speel(GeluidYahoo);
+    SpeelEinde(GeluidYahoo);
 }
 
 void frmRaadwoord3::WoordNietGevonden() {
@@ -233,7 +234,7 @@ void frmRaadwoord3::WoordNietGevonden() {
     lblResultaat->setCaption(QStringLiteral("verloren !"));
     lblResultaat->setForeColor(kVerloren);
     EindeRonde();
-    Speel(GeluidKreet);
+    SpeelEinde(GeluidKreet);
 }
 
 void frmRaadwoord3::EindeRonde() {
@@ -263,8 +264,8 @@ void frmRaadwoord3::VerbergBallon() {
     lblTekst->setCaption(QString());
 }
 
-void frmRaadwoord3::Speel(const QByteArray& geluid) {
-    games::repaintAndPlay(services_.sound, geluid, toetsen_);
+void frmRaadwoord3::SpeelEinde(const QByteArray& geluid) {
+    games::playRoundEnd(services_, this, geluid, ronde_.woord(), toetsen_);
 }
 
 bool frmRaadwoord3::Form_KeyPress(int keyAscii) {

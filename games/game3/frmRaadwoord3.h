@@ -128,7 +128,7 @@ private:
     void ZetHoofd(const QString& picture);
     void ToonBallon(const QString& tekst);
     void VerbergBallon();
-    void Speel(const QByteArray& geluid);
+    void SpeelEinde(const QByteArray& geluid);
     QList<QWidget*> veld() const;
     QList<QWidget*> lichaam() const;
 

@@ -143,6 +143,7 @@ void frmRaadwoord4::NieuwWoord() {
         return;
     }
 
+    games::newRound(services_);
     ronde_.begin(woorden.at(services_.random.pick(int(woorden.size()))));
     lblAntwoord->setCaption(ronde_.woord());
     lblWoord->setCaption(ronde_.masker());
@@ -225,7 +226,7 @@ void frmRaadwoord4::Controleren(int keyAscii) {
         // The finished word stays through the applause; the celebration's first tick turns it
         // into "proficiat !".
         lblAantalGewonnen->setCaption(QString::number(lblAantalGewonnen->caption().toInt() + 1));
-        SpeelGeluid(GeluidApplaus);
+        games::playRoundEnd(services_, this, GeluidApplaus, ronde_.woord(), keys_);
         tmrGewonnen->setEnabled(true);
     }
 }
@@ -252,7 +253,7 @@ void frmRaadwoord4::ToonSkelet() {
     lblAantalVerloren->setCaption(QString::number(lblAantalVerloren->caption().toInt() + 1));
     for (ui::Image* s : stadium) s->hide();
     ui::moveTwips(imgHung9, 10000, 600);
-    SpeelGeluid(GeluidLach);
+    games::playRoundEnd(services_, this, GeluidLach, ronde_.woord(), keys_);
     ui::moveTwips(picVerloren, 2040, 718);
     for (QWidget* w : QList<QWidget*>{picVerloren, picVuur1, picVuur2, picVuur3}) w->show();
     lblAntwoord2->show();

@@ -162,6 +162,7 @@ bool frmRaadwoord5::NieuwSpreekwoord() {
     FlitsKleur = false;
 
     services_.random.seedFromClock();
+    games::newRound(services_);
     Spreekwoord = Spreekwoorden.at(services_.random.pick(int(Spreekwoorden.size())));
     lblWoord->setCaption(maakMasker(Spreekwoord));
     ui::moveTwips(lblResultaat, 360, ui::twips(lblResultaat).top());
@@ -291,7 +292,7 @@ void frmRaadwoord5::Gevonden() {
     imgGeest->show();
     ToonVersiering();
     lblResultaat->setCaption(kProficiat);
-    games::repaintAndPlay(services_.sound, GeluidHallelujah);
+    games::playRoundEnd(services_, this, GeluidHallelujah, Spreekwoord);
     tmrFlash->setEnabled(true);
     tmrFlash_Timer();
 }
@@ -313,7 +314,7 @@ void frmRaadwoord5::Verloren() {
     ToonVersiering();
     ui::setTwips(imgLetters, 4680, 240, 7185, kBordEinde);
     imgGeest->show();
-    games::repaintAndPlay(services_.sound, GeluidSorry);
+    games::playRoundEnd(services_, this, GeluidSorry, Spreekwoord);
     services_.dialogs.msgBox(QStringLiteral("Het spreekwoord dat we zochten, was : \r\n\r\n' ") +
                                  Spreekwoord + QStringLiteral(" '"),
                              ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, kOepsTitel);

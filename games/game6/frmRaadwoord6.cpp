@@ -147,6 +147,7 @@ void frmRaadwoord6::NieuwWoord() {
     }
 
     services_.random.seedFromClock();
+    games::newRound(services_);
     ronde_.begin(woorden_.at(services_.random.pick(int(woorden_.size()))));
     lblWoord->setCaption(ronde_.masker());
     lblWoord->setForeColor(kRood);
@@ -201,7 +202,7 @@ void frmRaadwoord6::ControleerLetter() {
         letter->setEnabled(false);
         letter->hide();
     }
-    games::repaintAndPlay(services_.sound, GeluidFanfare);
+    games::playRoundEnd(services_, this, GeluidFanfare, ronde_.woord());
     ToonEinde();
     WoordGevonden();
 }
@@ -216,7 +217,7 @@ void frmRaadwoord6::ToonGalg() {
     lblKansen->setCaption(QString::number(ronde_.kansen()));
     if (!ronde_.verloren()) return;
 
-    games::repaintAndPlay(services_.sound, GeluidManwah);
+    games::playRoundEnd(services_, this, GeluidManwah, ronde_.woord());
     ToonEinde();
     VerbergScore();
     lblResultaat->setCaption(QStringLiteral("Sorry ! Je hebt het woord NIET gevonden !"));

@@ -175,6 +175,7 @@ bool frmRaadwoord7Niveau::KiesWoord() {
                          pad);
         return false;
     }
+    games::newRound(services_);
     ronde_.begin(woorden.at(services_.random.pick(int(woorden.size()))).toUpper());
     return true;
 }
@@ -249,7 +250,7 @@ void frmRaadwoord7Niveau::ToonMannetje(int kansen) {
 }
 
 void frmRaadwoord7Niveau::Gewonnen() {
-    games::repaintAndPlay(services_.sound, GeluidYipee);
+    games::playRoundEnd(services_, this, GeluidYipee, ronde_.woord());
     VerbergStroppen();
     BlokkeerLetters();
     lblWoord->setCaption(QString());
@@ -264,7 +265,7 @@ void frmRaadwoord7Niveau::Gewonnen() {
 }
 
 void frmRaadwoord7Niveau::Verloren() {
-    games::repaintAndPlay(services_.sound, GeluidLach);
+    games::playRoundEnd(services_, this, GeluidLach, ronde_.woord());
     VerbergStroppen();
     BlokkeerLetters();
     ronde_.stop();

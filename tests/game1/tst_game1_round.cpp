@@ -41,6 +41,7 @@ private slots:
     void hyphenShownFromStartAndWonAfterSixLetters();
     void drawZeroGivesLastWord();
     void figureGrowsAndSixthWrongLetterLoses();
+    void wordReadAloudAfterTheRoundsSound();
     void scoreTextsAcrossWonAndLostRounds();
     void musicItemLeavesRoundAlone();
     void afsluitenShowsMenuThenCloses();
@@ -149,6 +150,23 @@ void Game1RoundTest::drawZeroGivesLastWord() {
     s.mnuStart_Click();
     QCOMPARE(s.woord(), QString("olifant"));
     QCOMPARE(f.fx.random.seeds, 2);  // seeded at every draw
+}
+
+// With reading aloud on, the word is said once the round's sound has ended, won or lost, before
+// the box; the next word silences it.
+void Game1RoundTest::wordReadAloudAfterTheRoundsSound() {
+    Game1Fixture f;
+    f.fx.spraak.zetAan(true);
+    auto& s = f.open({0, drawFor("zon"), drawFor("kat"), drawFor("banaan")});
+    s.mnuStart_Click();
+    const int stiltes = f.fx.spraak.stiltes;
+    f.clickAll("zon");
+    QCOMPARE(f.events, QStringList({"play GOED-geluid", "say zon", "box " + kProficiat}));
+    QCOMPARE(f.fx.spraak.stiltes, stiltes + 1);
+    f.events.clear();
+    f.clickAll("bcdefg");
+    QCOMPARE(f.events, QStringList({"play FOUT-geluid", "say kat", "box " + helaas("kat")}));
+    QCOMPARE(f.fx.spraak.stiltes, stiltes + 2);
 }
 
 void Game1RoundTest::figureGrowsAndSixthWrongLetterLoses() {

@@ -1,8 +1,9 @@
-// Every text of every screen fits its control, at the window sizes children meet: the menu, the
-// helps, the farewell, the seven games as they open, in mid-round, won and lost, and both top-5
-// tables with long names and four-digit scores; and every message and input box the walks met,
-// over a game's screen on a display of each size. The screens run on the program's own pictures
-// and word lists, so what is measured is what a child sees.
+// Every text of every screen fits its control, at the window sizes children meet: the menu (with
+// the reading-aloud switch), the helps and the information screen (with "Lees voor"), the farewell,
+// the seven games as they open, in mid-round, won and lost, and both top-5 tables with long names
+// and four-digit scores; and every message and input box the walks met, over a game's screen on a
+// display of each size. The screens run on the program's own pictures and word lists, so what is
+// measured is what a child sees.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include "Fakes.h"
 #include "app/Shell.h"
 #include "app/frmEinde.h"
+#include "app/frmGebruik.h"
 #include "app/frmHelp.h"
 #include "games/common/ScoreTable.h"
 #include "games/game1/frmRaadwoord1.h"
@@ -67,9 +69,11 @@ struct Diensten {
     fakes::FakeMusicPlayer music;
     fakes::ScriptedRandom random;
     ProgramPaths paths;
-    app::Shell shell{dialogs, sound, music, random, paths};
+    fakes::FakeSpraak spraak;  // on: the switch and the "Lees voor" buttons stand
+    app::Shell shell{dialogs, sound, music, random, paths, spraak};
 
     Diensten() {
+        spraak.zetAan(true);
         shell.setEndAction([] {});
         // Every question is answered "Nee", so a finished round stays on the screen.
         dialogs.answers.assign(1000, ui::vbNo);
@@ -430,6 +434,10 @@ void TextFitsTest::menuHelpsAndFarewell() {
         }
         delete help;
     }
+    auto* info = new app::frmGebruik(d.shell.services());
+    info->showScreen();
+    fouten << toets(info, "information");
+    delete info;
     auto* einde = new app::frmEinde(d.shell);
     einde->showScreen();
     fouten << toets(einde, "farewell");

@@ -90,10 +90,17 @@ void TempPaths::writePictures(const QStringList& names) const {
     for (const QString& name : names) writeProgramFile(QStringLiteral("Beeld/") + name, bytes);
 }
 
+void FakeSpraak::zeg(const QString& tekst, const QObject*) {
+    if (!isAan) return;
+    gezegd << tekst;
+    if (onZeg) onZeg(tekst);
+}
+
 void recordEvents(FakeServices& fx, QStringList& events, BoxShown shown) {
     fx.sound.onPlay = [&events](const QByteArray& image) {
         events << QStringLiteral("play ") + QString::fromLatin1(image);
     };
+    fx.spraak.onZeg = [&events](const QString& tekst) { events << QStringLiteral("say ") + tekst; };
     fx.dialogs.onBox = [&events, shown](const ui::MessageBox& box) {
         switch (shown) {
             case BoxShown::Text:

@@ -89,6 +89,22 @@ public:
     void muziekAanUit() override { ++musicToggles; }
 };
 
+// Reading aloud: records what it was asked to say while on.
+class FakeSpraak : public media::Spraak {
+public:
+    bool stem = true;  // this computer has a Dutch voice
+    bool isAan = false;
+    QStringList gezegd;
+    int stiltes = 0;
+    std::function<void(const QString&)> onZeg;
+
+    bool beschikbaar() override { return stem; }
+    bool aan() const override { return isAan; }
+    void zetAan(bool aan) override { isAan = aan; }
+    void zeg(const QString& tekst, const QObject* zolang) override;
+    void stil() override { ++stiltes; }
+};
+
 // All fakes, bundled as the services a screen is created with.
 struct FakeServices {
     FakeDialogs dialogs;
@@ -97,11 +113,13 @@ struct FakeServices {
     ScriptedRandom random;
     TempPaths paths;
     FakeMainMenu menu;
-    games::Services services{dialogs, sound, music, random, paths, menu};
+    FakeSpraak spraak;
+    games::Services services{dialogs, sound, music, random, paths, menu, spraak};
 };
 
-// What a screen played and showed, in order: "play <sound>" and "box <what>", where what is the
-// box's text, its title, or both as "<title>|<text>".
+// What a screen played, said and showed, in order: "play <sound>", "say <text>" (when reading
+// aloud is on) and "box <what>", where what is the box's text, its title, or both as
+// "<title>|<text>".
 enum class BoxShown { Text, Title, TitleAndText };
 void recordEvents(FakeServices& fx, QStringList& events, BoxShown shown);
 
