@@ -3,9 +3,11 @@
 //
 //   sound_check rms RECORDING FROM TO            level of [FROM, TO) s, in dBFS
 //   sound_check find RECORDING EFFECT FROM TO    where EFFECT.wav starts within [FROM, TO) s
+//   sound_check onset RECORDING FROM TO DB       where sound louder than DB dBFS first begins
 //
 // RECORDING is a WAV file, or raw 16-bit stereo at 44100 Hz when its name ends in ".raw".
-// `find` prints "start=<s> gain=<g> parts=<n> heard=<n>": the effect's start in the recording,
+// `find` prints "start=<s> length=<s> gain=<g> parts=<n> heard=<n>": the effect's start in the
+// recording, its length,
 // the level it was heard at (1 = as loud as the file), and in how many of its parts it was
 // heard. A part is heard when taking the effect away leaves less sound than was there: a part
 // of the effect cut short leaves the music with the effect's negative added, which is more.
@@ -148,15 +150,32 @@ int find(const Mono& rec, const Mono& effect, double from, double to) {
         ++parts;
         if (without < withEffect) ++heard;
     }
-    std::printf("start=%.4f gain=%.3f parts=%d heard=%d\n", double(best) / kRate,
-                ee > 0 ? re / ee : 0.0, parts, heard);
+    std::printf("start=%.4f length=%.4f gain=%.3f parts=%d heard=%d\n", double(best) / kRate,
+                double(effect.size()) / kRate, ee > 0 ? re / ee : 0.0, parts, heard);
+    return 0;
+}
+
+// The first 10 ms from `from` on that are louder than `db`: "onset=<s>", or "onset=none".
+int onset(const Mono& rec, double from, double to, double db) {
+    constexpr size_t kWindow = kRate / 100;
+    const size_t a = frameAt(from, rec.size()), b = frameAt(to, rec.size());
+    for (size_t at = a; at + kWindow <= b; at += kWindow / 4) {
+        double sum = 0;
+        for (size_t i = at; i < at + kWindow; ++i) sum += double(rec[i]) * rec[i];
+        if (dbfs(sum / kWindow) >= db) {
+            std::printf("onset=%.4f\n", double(at) / kRate);
+            return 0;
+        }
+    }
+    std::printf("onset=none\n");
     return 0;
 }
 
 int usage() {
     std::fprintf(stderr,
                  "usage: sound_check rms RECORDING FROM TO\n"
-                 "       sound_check find RECORDING EFFECT FROM TO\n");
+                 "       sound_check find RECORDING EFFECT FROM TO\n"
+                 "       sound_check onset RECORDING FROM TO DB\n");
     return 2;
 }
 
@@ -173,6 +192,8 @@ int main(int argc, char** argv) {
     }
     if (args[0] == QLatin1String("rms") && args.size() == 4)
         return rms(rec, args[2].toDouble(), args[3].toDouble());
+    if (args[0] == QLatin1String("onset") && args.size() == 5)
+        return onset(rec, args[2].toDouble(), args[3].toDouble(), args[4].toDouble());
     if (args[0] == QLatin1String("find") && args.size() == 5) {
         Mono effect;
         if (!readEffect(args[2], effect)) {

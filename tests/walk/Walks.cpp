@@ -18,6 +18,7 @@
 #include "app/frmEinde.h"
 #include "app/frmIntro.h"
 #include "app/frmMenu.h"
+#include "games/game1/frmRaadwoord1.h"
 
 namespace walk {
 namespace {
@@ -402,6 +403,68 @@ private:
     QPointer<ui::Screen> game_;
 };
 
+// Game 1 won, for listening to what follows the round's sound: the menu with its music turned
+// off (so only the game is heard), game 1 without its help, a round started, and, after enough
+// silence for the sound device to have closed, the word's letters clicked. Each step is
+// reported with the wall-clock time in ms; the box that follows is closed after four seconds,
+// with the resident memory reported, and the farewell ends the program.
+class WinGame1 : public Steps {
+public:
+    explicit WinGame1(Shell& shell) : Steps(shell) {}
+
+private:
+    static void at(const QString& what) {
+        report(QStringLiteral("%1 at %2").arg(what).arg(QDateTime::currentMSecsSinceEpoch()));
+    }
+
+    void tick() override {
+        frmMenu* menu = shell_.menu();
+        if (step_ == 0 && menu && menu->isVisible()) {
+            at(QStringLiteral("menu shown"));
+            menu->cmdMuziek->click();
+            menu->chkHelp->setChecked(false);
+            menu->Command[1]->click();
+            next();
+        } else if (step_ == 1 && menu &&
+                   (game_ = qobject_cast<game1::frmRaadwoord1*>(visibleGame(menu)))) {
+            if (QAction* starten = menuItem(game_, QStringLiteral("Starten"))) starten->trigger();
+            next();
+        } else if (step_ == 2 && polls_ >= kSilencePolls && game_ && !game_->woord().isEmpty()) {
+            const QString woord = game_->woord();
+            report(QStringLiteral("word ") + woord);
+            // Clicked from the event loop: the last one plays the sound and opens the box.
+            QTimer::singleShot(0, game_, [this, woord] {
+                QString letters;
+                for (const QChar c : woord)
+                    if (c >= u'a' && c <= u'z' && !letters.contains(c)) letters += c;
+                for (int i = 0; i < letters.size() && game_; ++i) {
+                    if (i == letters.size() - 1) at(QStringLiteral("won"));
+                    game_->cmdLetter.at(letters[i].unicode() - u'a')->click();
+                }
+            });
+            next();
+        } else if (step_ == 3 && shown<QMessageBox>()) {
+            if (polls_ < kBoxPolls) return;
+            report(QStringLiteral("rss with the box: %1 MB").arg(rssMb(), 0, 'f', 1));
+            shown<QMessageBox>()->accept();
+            next();
+        } else if (step_ == 4 && game_ && !shown<QMessageBox>()) {
+            if (QAction* afsluiten = menuItem(game_, QStringLiteral("Afsluiten")))
+                afsluiten->trigger();
+            next();
+        } else if (step_ == 5 && menu && menu->isVisible()) {
+            menu->cmdEinde->click();
+            next();
+        } else if (step_ == 6 && shown<frmEinde>()) {
+            timer_.stop();
+        }
+    }
+
+    static constexpr int kSilencePolls = 50;  // 5 s: longer than the device stays open idle
+    static constexpr int kBoxPolls = 40;
+    QPointer<game1::frmRaadwoord1> game_;
+};
+
 }  // namespace
 
 void startWalk(Shell& shell, int visits) {
@@ -418,6 +481,10 @@ void startListen(Shell& shell) {
 
 void startDesktopWalk(Shell& shell) {
     new DesktopWalk(shell);
+}
+
+void startWinGame1(Shell& shell) {
+    new WinGame1(shell);
 }
 
 }  // namespace walk

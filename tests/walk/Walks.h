@@ -28,4 +28,9 @@ void startListen(app::Shell& shell);
 // program's desktop entry are reported on the way.
 void startDesktopWalk(app::Shell& shell);
 
+// Game 1 won with its music off, for hearing what follows the round's sound: the word's last
+// letter is reported as "won at <ms>", and the resident memory while the box that follows is
+// open. The box is closed after four seconds, and the program ends by the farewell.
+void startWinGame1(app::Shell& shell);
+
 }  // namespace walk

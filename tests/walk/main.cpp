@@ -43,7 +43,12 @@ int main(int argc, char** argv) {
                                     QStringLiteral("The fixed walk for listening to the sound."));
     const QCommandLineOption desktop(QStringLiteral("desktop"),
                                      QStringLiteral("The walk through what a desktop shows."));
-    options.addOptions({folder, visits, stay, start, listen, desktop});
+    const QCommandLineOption win(QStringLiteral("win"),
+                                 QStringLiteral("Win a round of game 1 with the music off."));
+    // The program's own option, passed through: it reads its arguments itself.
+    const QCommandLineOption voorlezen(QStringLiteral("voorlezen"),
+                                       QStringLiteral("Start with reading aloud on."));
+    options.addOptions({folder, visits, stay, start, listen, desktop, win, voorlezen});
     options.process(application);
 
     const int game = options.value(stay).toInt();
@@ -56,6 +61,8 @@ int main(int argc, char** argv) {
     return app::runProgram(paths, [&](app::Shell& shell) {
         if (options.isSet(listen))
             walk::startListen(shell);
+        else if (options.isSet(win))
+            walk::startWinGame1(shell);
         else if (options.isSet(desktop))
             walk::startDesktopWalk(shell);
         else if (options.isSet(stay))
