@@ -13,45 +13,7 @@ check="$2"
 program_dir="$3"
 recorder="$4"
 place_awk="$5"
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-fail() {
-    echo "FAIL: $*"
-    failed=1
-}
-for tool in pulseaudio pactl xvfb-run bc; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
-
-work="$(mktemp -d)"
-chmod 700 "$work"
-pa="" rec="" watch=""
-cleanup() {
-    [ -n "$watch" ] && kill "$watch" 2>/dev/null
-    [ -n "$rec" ] && kill "$rec" 2>/dev/null
-    [ -n "$pa" ] && kill "$pa" 2>/dev/null && wait "$pa" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Everything of the server and its clients stays in the private folder: socket, cookie, state.
-export XDG_RUNTIME_DIR="$work" PULSE_RUNTIME_PATH="$work/pulse" HOME="$work"
-unset PULSE_SERVER PULSE_SINK SDL_AUDIODRIVER
-# With rewinds, as a desktop's sink: without them an effect's first moments came out mangled.
-pulseaudio -n --daemonize=no --exit-idle-time=-1 \
-    -L "module-null-sink sink_name=speakers" -L module-native-protocol-unix >"$work/server.log" 2>&1 &
-pa=$!
-for _ in $(seq 100); do
-    pactl info >/dev/null 2>&1 && break
-    kill -0 "$pa" 2>/dev/null || break
-    sleep 0.1
-done
-if ! pactl info >/dev/null 2>&1; then
-    tail -5 "$work/server.log"
-    skip "no PulseAudio server could be started"
-fi
+. "$(dirname "$0")/private_server.sh"
 
 # The recorder notes the realtime clock at every read, so that the moments the walk reports can
 # be placed in the recording exactly, however late it connected.

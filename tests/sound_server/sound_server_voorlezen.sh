@@ -13,42 +13,8 @@ program_dir="$3"
 recorder="$4"
 place_awk="$5"
 runs="${6:-1}"
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-fail() {
-    echo "FAIL: $*"
-    failed=1
-}
-for tool in pulseaudio pactl xvfb-run bc; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
-ls /usr/lib/*/libespeak-ng.so.1 >/dev/null 2>&1 || skip "no speech library"
-
-work="$(mktemp -d)"
-chmod 700 "$work"
-pa="" rec=""
-cleanup() {
-    [ -n "$rec" ] && kill "$rec" 2>/dev/null
-    [ -n "$pa" ] && kill "$pa" 2>/dev/null && wait "$pa" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Everything of the server and its clients stays in the private folder, the program's
-# settings too: the switch starts off.
-export XDG_RUNTIME_DIR="$work" PULSE_RUNTIME_PATH="$work/pulse" HOME="$work"
-unset PULSE_SERVER PULSE_SINK SDL_AUDIODRIVER XDG_CONFIG_HOME
-pulseaudio -n --daemonize=no --exit-idle-time=-1 \
-    -L "module-null-sink sink_name=speakers" -L module-native-protocol-unix >"$work/server.log" 2>&1 &
-pa=$!
-for _ in $(seq 100); do
-    pactl info >/dev/null 2>&1 && break
-    kill -0 "$pa" 2>/dev/null || break
-    sleep 0.1
-done
-pactl info >/dev/null 2>&1 || { tail -5 "$work/server.log"; skip "no PulseAudio server could be started"; }
+ls /usr/lib/*/libespeak-ng.so.1 >/dev/null 2>&1 || { echo "SKIP: no speech library"; exit 77; }
+. "$(dirname "$0")/private_server.sh"
 
 effect="$program_dir/Geluid/goed.wav"
 failed=0
