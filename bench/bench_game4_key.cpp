@@ -59,7 +59,8 @@ void BM_KeyPressToScreen(benchmark::State& state) {
     ui::StdRandom random;
     BenchPaths paths;
     NoMenu menu;
-    const games::Services services{dialogs, sound, music, random, paths, menu};
+    media::GeenSpraak spraak;
+    const games::Services services{dialogs, sound, music, random, paths, menu, spraak};
     game4::frmRaadwoord4 screen(services);
     screen.showScreen();
     screen.mnuStart_Click();
