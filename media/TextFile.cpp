@@ -3,23 +3,39 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 #include "media/Cp1252.h"
 #include "media/SaveFile.h"
 
 namespace media {
+namespace {
+
+constexpr qint64 kReadPart = 4096;
+
+}  // namespace
 
 std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxBytes) {
     // Only a regular file: opening a named pipe or a device put in a list's place would block
     // the game for good, or never end.
     if (!QFileInfo(path).isFile()) return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    // One byte more than allowed tells a file that is too large, without reading it all.
-    QByteArray bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > maxBytes) return std::nullopt;
-    return bytes;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxBytes) return std::nullopt;
+    // Read by the size the file has, not the limit: a buffer of the limit is megabytes for a list
+    // of a few words. A file that grows meanwhile, or tells no size, is read on in parts until
+    // its end, or one byte past the limit, which tells a file that is too large without reading
+    // it all.
+    QByteArray bytes;
+    qint64 wanted = file.size() + 1;
+    for (;;) {
+        const QByteArray part = file.read(std::min(wanted, maxBytes + 1 - bytes.size()));
+        if (file.error() != QFileDevice::NoError) return std::nullopt;
+        bytes += part;
+        if (bytes.size() > maxBytes) return std::nullopt;
+        if (part.isEmpty()) return bytes;
+        wanted = kReadPart;
+    }
 }
 
 TextDecoding::TextDecoding(const QByteArray& bytes) : utf8_(bytes.startsWith("\xEF\xBB\xBF")) {}
@@ -104,6 +120,11 @@ std::optional<QString> LineReader::readLine() {
     const QString line = decoding_.decode(bytes_.mid(pos_, end - pos_));
     pos_ = next;
     return line;
+}
+
+bool isDigits(QStringView text, int most) {
+    return !text.isEmpty() && text.size() <= most &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 double numericValue(const QString& text) {

@@ -69,6 +69,9 @@ private:
     qsizetype pos_ = 0;
 };
 
+// Whether `text` is 1 to `most` digits 0 to 9 and nothing else.
+bool isDigits(QStringView text, int most);
+
 // The numeric value of an item's text: its leading number, or 0 when it holds none.
 double numericValue(const QString& text);
 

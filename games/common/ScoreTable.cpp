@@ -1,6 +1,5 @@
 #include "games/common/ScoreTable.h"
 
-#include <QRegularExpression>
 #include <utility>
 
 #include "media/Cp1252.h"
@@ -55,9 +54,8 @@ bool hasControlCharacter(const QString& text) {
 
 // A number as the program writes it: digits only, blanks around them, within the range.
 std::optional<double> wholeNumber(const QString& item) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,10}$"));
     const QString text = item.trimmed();
-    if (!digits.match(text).hasMatch()) return std::nullopt;
+    if (!media::isDigits(text, 10)) return std::nullopt;
     const double value = text.toDouble();
     if (value > kLargestScoreNumber) return std::nullopt;
     return value;

@@ -1,7 +1,5 @@
 #include "games/game1/Statistiek.h"
 
-#include <QList>
-#include <QRegularExpression>
 #include <optional>
 
 #include "games/game1/Speelklok.h"
@@ -11,9 +9,8 @@ namespace game1 {
 namespace {
 
 std::optional<int> wholeNumber(const QString& item) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
     const QString text = item.trimmed();
-    if (!digits.match(text).hasMatch()) return std::nullopt;
+    if (!media::isDigits(text, 9)) return std::nullopt;
     return text.toInt();
 }
 
@@ -26,24 +23,31 @@ media::PrintWriter recordWriter(const Record& record) {
 
 }  // namespace
 
+// Read item by item, so a file that is not a record is refused at its first item that is not a
+// number, not after every item of it has been gathered.
 std::optional<Record> readRecord(const QByteArray& bytes) {
-    QList<QString> items;
-    media::ItemReader reader(bytes);
-    while (!reader.atEnd()) items.append(reader.readItem().value_or(QString()));
-    // Blank lines after the last group hold no item of it.
-    while (!items.isEmpty() && items.last().trimmed().isEmpty()) items.removeLast();
-    if (items.size() % 4 != 0) return std::nullopt;
-
     Record record;
-    for (qsizetype first = 0; first < items.size(); first += 4) {
-        std::optional<int> values[4];
-        for (int i = 0; i < 4; ++i) values[i] = wholeNumber(items[first + i]);
-        for (const auto& value : values)
-            if (!value) return std::nullopt;
-        if (*values[2] >= 60 || *values[3] >= 60) return std::nullopt;
+    int group[4] = {};
+    int filled = 0;
+    bool blankSeen = false;
+    media::ItemReader reader(bytes);
+    while (!reader.atEnd()) {
+        const QString item = reader.readItem().value_or(QString());
+        // Blank lines after the last group hold no item of it; anywhere else a blank is no number.
+        if (item.trimmed().isEmpty()) {
+            blankSeen = true;
+            continue;
+        }
+        const std::optional<int> value = wholeNumber(item);
+        if (blankSeen || !value) return std::nullopt;
+        group[filled++] = *value;
+        if (filled < 4) continue;
+        filled = 0;
+        if (group[2] >= 60 || group[3] >= 60) return std::nullopt;
         // Of several groups the last counts.
-        record = Record{*values[0], *values[1], *values[2], *values[3]};
+        record = Record{group[0], group[1], group[2], group[3]};
     }
+    if (filled != 0) return std::nullopt;
     return record;
 }
 
