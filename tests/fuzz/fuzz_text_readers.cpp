@@ -1,5 +1,5 @@
-// Word lists and proverb lists: read as items, as lines, and drawn from; in memory, and from a
-// file through the path the games take, size limit included.
+// Word lists and proverb lists: read as items, as lines, drawn from and checked against a
+// list's rules; in memory, and from a file through the path the games take, size limit included.
 #include <QFileInfo>
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +7,7 @@
 
 #include "FuzzFile.h"
 #include "games/common/WordDraw.h"
+#include "lists/ListCheck.h"
 #include "media/TextFile.h"
 #include "ui/Random.h"
 
@@ -35,6 +36,9 @@ void readAll(const QByteArray& bytes, double draw) {
     while (!lines.atEnd()) lines.readLine();
     FixedRandom random(draw);
     games::drawWord(bytes, random);
+    // Game 7 plays only the lines its level's rules allow.
+    for (const QString& word : lists::playableEntries(bytes, *lists::listRulesFor("G7woord1.dat")))
+        if (word.size() > 8) std::abort();
 }
 
 // A file is read whole up to the limit and refused beyond it, by every way of opening it.
