@@ -40,3 +40,23 @@ if ! pactl info >/dev/null 2>&1; then
     tail -5 "$work/server.log"
     skip "no PulseAudio server could be started"
 fi
+
+# Records the sink for at most $1 seconds in reads of 50 ms into rec.raw, the realtime clock of
+# every read into clock, and returns once the recording runs; stop_recording ends it.
+start_recording() {
+    rm -f "$work/rec.raw" "$work/clock"
+    "$recorder" speakers.monitor "$work/rec.raw" "$1" 50 >"$work/clock" 2>"$work/recorder.log" &
+    rec=$!
+    for _ in $(seq 100); do
+        [ "$(wc -l <"$work/clock")" -gt 10 ] && break
+        kill -0 "$rec" 2>/dev/null || break
+        sleep 0.1
+    done
+}
+
+stop_recording() {
+    kill -INT "$rec"
+    wait "$rec"
+    rec=""
+    [ -s "$work/clock" ] || { cat "$work/recorder.log"; skip "nothing could be recorded"; }
+}

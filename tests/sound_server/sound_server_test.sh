@@ -19,14 +19,7 @@ place_awk="$5"
 # be placed in the recording exactly, however late it connected.
 # Reads of 50 ms: the moments are placed to some milliseconds, and on a busy machine the
 # sink's latency leaves the program's sound whole.
-"$recorder" speakers.monitor "$work/rec.raw" 150 50 >"$work/clock" 2>"$work/recorder.log" &
-rec=$!
-# The program starts once the recording runs, so the menu's first seconds are in it.
-for _ in $(seq 100); do
-    [ "$(wc -l <"$work/clock")" -gt 10 ] && break
-    kill -0 "$rec" 2>/dev/null || break
-    sleep 0.1
-done
+start_recording 150
 # The program's streams on the server, five times a second, with the time in ms.
 (while :; do
     echo "$(date +%s%3N) $(pactl list short sink-inputs 2>/dev/null | wc -l)"
@@ -38,10 +31,7 @@ watch=$!
 code=$?
 kill "$watch"
 watch=""
-kill -INT "$rec"
-wait "$rec"
-rec=""
-[ -s "$work/clock" ] || { cat "$work/recorder.log"; skip "nothing could be recorded"; }
+stop_recording
 cat "$work/walk.log"
 failed=0
 [ "$code" -eq 0 ] || fail "the program ended with exit code $code"

@@ -24,21 +24,11 @@ between() {  # value low high
 
 # One run: the walk with the options given, recorded; leaves rec.raw, clock and walk.log.
 record() {
-    rm -f "$work/rec.raw" "$work/clock"
-    "$recorder" speakers.monitor "$work/rec.raw" 60 50 >"$work/clock" 2>"$work/recorder.log" &
-    rec=$!
-    for _ in $(seq 100); do
-        [ "$(wc -l <"$work/clock")" -gt 10 ] && break
-        kill -0 "$rec" 2>/dev/null || break
-        sleep 0.1
-    done
+    start_recording 60
     (cd "$program_dir" && timeout 60 \
         xvfb-run -a -s "-screen 0 1280x800x24" "$walk" --win "$@" >"$work/walk.log" 2>/dev/null)
     local code=$?
-    kill -INT "$rec"
-    wait "$rec"
-    rec=""
-    [ -s "$work/clock" ] || { cat "$work/recorder.log"; skip "nothing could be recorded"; }
+    stop_recording
     [ "$code" -eq 0 ] || fail "the walk ended with exit code $code"
 }
 # Where the win sound lies in the recording: "<start> <end>" in s, or nothing.
