@@ -2,12 +2,14 @@
 
 The menu's seven game buttons with names and descriptions; every screen a window (frame)
 named by its title; game 1's letters as buttons that can be pressed, one pressed here and the
-word read anew; game 6's letter tiles as buttons with a press action.
+word read anew; game 6's letter tiles as buttons with a press action. Where there is a voice,
+the reading-aloud switch as a check box that toggles, and the help's "Lees voor" button it brings.
 """
 import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -79,6 +81,9 @@ def main():
 
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", SDL_AUDIODRIVER="dummy",
                QT_QPA_PLATFORM="xcb")
+    # The switch is remembered per user: a settings folder of this walk's own.
+    settings = tempfile.TemporaryDirectory()
+    env["XDG_CONFIG_HOME"] = settings.name
     proc = subprocess.Popen([program], cwd=os.path.dirname(program), env=env)
     try:
         return run(desktop, proc)
@@ -147,12 +152,18 @@ def run(desktop, proc):
         if not b.description:
             fail("%s has no description" % b.name)
     print("menu:", [(b.name, b.description) for b in games or []], flush=True)
+    reading = switch_reading_aloud_on(menu)
 
     # Game 1, through its help.
     press(next(b for b in games if b.name == "Vedore 1"))
     help1 = check_window(app, "HULP BIJ RAADWOORD 1")
     if help1 is None:
         return 1
+    if reading:
+        read = wait_for("Lees voor", lambda: next(
+            (b for b in buttons(help1, "Lees voor") if showing(b)), None))
+        if read is not None and press(read):
+            print("help 1 read aloud through the bus", flush=True)
     press(wait_for("Sluiten", lambda: buttons(help1, "Sluiten")[0]))
     game1 = check_window(app, "RAADWOORD 1")
     if game1 is None:
@@ -204,6 +215,23 @@ def run(desktop, proc):
         return 1
     print("screen reader walk passed", flush=True)
     return 0
+
+
+def switch_reading_aloud_on(menu):
+    """Toggles the menu's reading-aloud check box; False where there is no voice to offer."""
+    box = next((n for n in walk(menu) if n.getRole() == pyatspi.ROLE_CHECK_BOX
+                and (n.name or "").replace("&", "") == "VOORLEZEN ?"), None)
+    if box is None or not showing(box):
+        print("no voice here: the reading-aloud switch is not offered", flush=True)
+        return False
+    if box.getState().contains(pyatspi.STATE_CHECKED):
+        fail("reading aloud is on before anyone switched it on")
+    press(box)
+    if not wait_for("reading aloud switched on", lambda: box.getState().contains(
+            pyatspi.STATE_CHECKED), 5):
+        return False
+    print("reading aloud switched on through the bus", flush=True)
+    return True
 
 
 def wait_for_change(node, before, timeout=5.0):
