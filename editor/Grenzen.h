@@ -9,7 +9,7 @@
 namespace editor {
 
 inline constexpr int kMeesteRegels = 20000;
-inline constexpr qint64 kMeesteBytes = 1024 * 1024;
+inline constexpr qint64 kMeesteBytes = qint64{1024} * 1024;
 
 struct Ingekort {
     QString tekst;

@@ -58,7 +58,7 @@ bool isPlayableTune(const QByteArray& tune) {
                     FLUID_OK &&
                 fluid_player_play(player) == FLUID_OK) {
                 // The player reads the file on its first tick, in the first rendered block.
-                std::array<float, 2 * 64> block{};
+                std::array<float, std::size_t{2} * 64> block{};
                 fluid_synth_write_float(synth, 64, block.data(), 0, 2, block.data(), 1, 2);
                 playable = fluid_player_get_status(player) == FLUID_PLAYER_PLAYING;
             }

@@ -90,7 +90,9 @@ void checkSplitsIntoFrames(const Animation& animation, const QByteArray& bytes,
             throw std::runtime_error(which + ": reads back at the wrong size");
         for (int y = 0; y < drawn.height; ++y)
             for (int x = 0; x < drawn.width; ++x) {
-                const QRgb want = drawn.palette[drawn.pixels[std::size_t(y * drawn.width + x)]];
+                const QRgb want =
+                    drawn.palette[drawn.pixels[std::size_t(y) * std::size_t(drawn.width) +
+                                               std::size_t(x)]];
                 if ((read.pixel(x, y) & 0xFFFFFF) != (want & 0xFFFFFF))
                     throw std::runtime_error(which + ": reads back with other pixels");
             }

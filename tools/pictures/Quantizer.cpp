@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <unordered_map>
@@ -73,7 +74,7 @@ QRgb meanColour(const std::vector<ColourCount>& colours, const Box& box) {
         n += double(colours[i].count);
         for (int a = 0; a < 3; ++a) sum[a] += double(colours[i].count) * colours[i].rgb[a];
     }
-    auto channel = [&](int a) { return std::clamp(int(sum[a] / n + 0.5), 0, 255); };
+    auto channel = [&](int a) { return std::clamp(int(std::lround(sum[a] / n)), 0, 255); };
     return qRgb(channel(0), channel(1), channel(2));
 }
 
@@ -177,7 +178,7 @@ IndexedImage quantize(const QImage& source, const QuantizeOptions& options) {
             if (options.dither) {
                 for (int a = 0; a < 3; ++a) {
                     const float carried = std::clamp(errorHere[x + 1][a], -kMaxError, kMaxError);
-                    wanted[a] = std::clamp(int(float(wanted[a]) + carried + 0.5f), 0, 255);
+                    wanted[a] = std::clamp(int(std::lround(float(wanted[a]) + carried)), 0, 255);
                 }
             }
             out = nearest(wanted[0], wanted[1], wanted[2]);

@@ -15,6 +15,7 @@ constexpr double C5 = 3, D5 = 5, E5 = 7, G5 = 10, C6 = 15, E6 = 19, G6 = 22, C7 
 // "Goed zo!": a quick rising arpeggio that lands on a bright major chord.
 std::vector<Tone> cheer() {
     std::vector<Tone> tones;
+    tones.reserve(9);
     const double run[] = {C5, E5, G5, C6};
     for (int i = 0; i < 4; ++i)
         tones.push_back({.start = i * 0.085,
@@ -51,6 +52,7 @@ std::vector<Tone> cheer() {
 // "Jammer": the sad trombone, three falling wahs and a long wobbling one.
 std::vector<Tone> disappointment() {
     std::vector<Tone> tones;
+    tones.reserve(4);
     const double wahs[] = {D4, Cis4, C4};
     for (int i = 0; i < 3; ++i)
         tones.push_back({.start = i * 0.27,
@@ -103,6 +105,7 @@ std::vector<Tone> alarmBell() {
 // "Joepie!": a bouncy jingle up the major scale with a sparkle, under the spoken cheer.
 std::vector<Tone> joepieJingle() {
     std::vector<Tone> tones;
+    tones.reserve(11);
     const double run[] = {C5, E5, G5, C6, G5, C6};
     for (int i = 0; i < 6; ++i)
         tones.push_back({.start = i * 0.09,
