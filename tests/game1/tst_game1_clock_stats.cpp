@@ -49,11 +49,13 @@ void Game1ClockStatsTest::clockLabelsFollowTheTicks() {
     s.mnuStart_Click();
     QCOMPARE(shown(s.lblTijd1, s.lblTijd5) + shown(s.lblTijd2, s.lblTijd4) + s.lblTijd3->caption(),
              QString("00 :00 :00"));
-    QCOMPARE(ui::twips(s.lblTijd1).topLeft(), QPoint(7440, 7440));
-    QCOMPARE(ui::twips(s.lblTijd5).topLeft(), QPoint(7440, 7440));
-    QCOMPARE(ui::twips(s.lblTijd2).topLeft(), QPoint(8160, 7440));
-    QCOMPARE(ui::twips(s.lblTijd4).topLeft(), QPoint(8160, 7440));
-    QCOMPARE(ui::twips(s.lblTijd3).topLeft(), QPoint(8880, 7440));
+    // Hours, minutes and seconds on one line from (7440, 7440), 720 apart; each placeholder
+    // exactly over the digits it stands in for.
+    const QList<QList<const ui::Label*>> places{
+        {s.lblTijd1, s.lblTijd5}, {s.lblTijd2, s.lblTijd4}, {s.lblTijd3}};
+    for (int k = 0; k < places.size(); ++k)
+        for (const ui::Label* digits : places[k])
+            QCOMPARE(ui::twips(digits).topLeft(), QPoint(7440 + 720 * k, 7440));
 
     f.ticks(59);
     QCOMPARE(s.lblTijd3->caption(), QString("59"));

@@ -54,8 +54,7 @@ private slots:
 void Game1RoundTest::screenAndMenu() {
     Game1Fixture f;
     auto& s = f.open({0, drawFor("banaan")});
-    // The letters in rows of six, coloured by group.
-    QCOMPARE(ui::twips(s.cmdLetter[7]), QRect(120 + 1080, 240 + 1080, 885, 915));
+    // The letters coloured by group (their places: tst_letter_keys).
     QCOMPARE(s.cmdLetter[25]->text(), QString("z"));
     QCOMPARE(s.cmdLetter[4]->backColor(), QColor(0xFF, 0xC0, 0xC0));   // e
     QCOMPARE(s.cmdLetter[2]->backColor(), QColor(0xC0, 0xC0, 0xFF));   // c

@@ -54,7 +54,7 @@ class Game2ScreenTest : public QObject {
     Q_OBJECT
 private slots:
     void openingState();
-    void letterLabelsInThreeRows();
+    void letterLabelsNamedAfterTheirLetters();
     void hoverMovesAndOnlyTheBackgroundClears();
     void promptBlinks();
     void trainTurnsAndSwapsItsFrames();
@@ -96,26 +96,15 @@ void Game2ScreenTest::openingState() {
     QVERIFY(s.lblGekozen->text().isEmpty());
 }
 
-void Game2ScreenTest::letterLabelsInThreeRows() {
+void Game2ScreenTest::letterLabelsNamedAfterTheirLetters() {
     Game2Fixture f;
     auto& s = f.open();
-    const struct {
-        QChar letter;
-        QString name;
-        QRect place;
-    } cases[] = {
-        {'a', "a", {480, 360, 255, 495}},    {'i', "i", {4320, 360, 255, 495}},
-        {'j', "j", {480, 840, 255, 495}},    {'l', "l", {1440, 840, 255, 495}},
-        {'m', "m", {1800, 840, 375, 495}},   {'n', "n", {2400, 840, 255, 495}},
-        {'r', "r", {4320, 840, 255, 495}},   {'s', "s", {480, 1320, 255, 495}},
-        {'w', "w", {2400, 1320, 375, 495}},  {'x', "x1", {2880, 1320, 255, 495}},
-        {'y', "y1", {3360, 1320, 255, 495}}, {'z', "z", {3840, 1320, 255, 495}},
-    };
-    for (const auto& c : cases) {
-        ui::Label* label = s.Letters[c.letter.unicode() - u'a'];
-        QCOMPARE(label->text(), QString(c.letter));
-        QCOMPARE(label->objectName(), c.name);
-        QCOMPARE(ui::twips(label), c.place);
+    // Each letter named after itself, but for "x1" and "y1" (their places: tst_letter_keys).
+    for (int i = 0; i < games::kLetterCount; ++i) {
+        const QString letter(QChar('a' + i));
+        ui::Label* label = s.Letters[i];
+        QCOMPARE(label->text(), letter);
+        QCOMPARE(label->objectName(), letter == "x" || letter == "y" ? letter + "1" : letter);
         QCOMPARE(label->parentWidget(), s.fraLetters);
         QCOMPARE(label->foreColor(), kRust);
     }

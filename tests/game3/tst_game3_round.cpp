@@ -23,8 +23,7 @@ class Game3RoundTest : public QObject {
     Q_OBJECT
 private slots:
     void screenMenuAndOpeningView();
-    void keysStandAsOnABelgianKeyboard_data();
-    void keysStandAsOnABelgianKeyboard();
+    void keysShowTheirLetterOrNothing();
     void twoWordsShowTheirBlankAndWinWithoutWrongLetters();
     void letterTwiceFilledByOneClick();
     void figureFaceAndBubbleForEachWrongLetter_data();
@@ -74,32 +73,19 @@ void Game3RoundTest::screenMenuAndOpeningView() {
     QCOMPARE(s.lblLetter[25]->caption(), QString("Z"));
 }
 
-void Game3RoundTest::keysStandAsOnABelgianKeyboard_data() {
-    QTest::addColumn<QString>("key");  // a letter, or "leeg" and the blank key's number
-    QTest::addColumn<QPoint>("place");
-    QTest::newRow("A starts the top row") << "A" << QPoint(1440, 5400);
-    QTest::newRow("P ends it") << "P" << QPoint(6840, 5400);
-    QTest::newRow("blank 8 after P") << "leeg8" << QPoint(7440, 5400);
-    QTest::newRow("Q starts the middle row") << "Q" << QPoint(1560, 6000);
-    QTest::newRow("M ends it") << "M" << QPoint(6960, 6000);
-    QTest::newRow("blank 7 last") << "leeg7" << QPoint(8160, 6000);
-    QTest::newRow("W starts the bottom row") << "W" << QPoint(1800, 6600);
-    QTest::newRow("N ends the letters") << "N" << QPoint(4800, 6600);
-    QTest::newRow("blank 1 after N") << "leeg1" << QPoint(5400, 6600);
-    QTest::newRow("blank 5 last") << "leeg5" << QPoint(7800, 6600);
-}
-
-void Game3RoundTest::keysStandAsOnABelgianKeyboard() {
-    QFETCH(QString, key);
-    QFETCH(QPoint, place);
+// Every letter key shows its capital on blue, every blank key nothing on a darker blue (their
+// places on the keyboard: tst_letter_keys).
+void Game3RoundTest::keysShowTheirLetterOrNothing() {
     Game3Fixture f;
     auto& s = f.open();
-    ui::Label* label = key.startsWith("leeg") ? s.lblLeeg.at(key.mid(4).toInt() - 1)
-                                              : s.lblLetter.at(key.at(0).unicode() - u'A');
-    QCOMPARE(ui::twips(label), QRect(place, QSize(495, 495)));
-    QCOMPARE(label->caption(), key.startsWith("leeg") ? QString() : key);
-    QCOMPARE(label->palette().color(QPalette::Window),
-             key.startsWith("leeg") ? QColor(0x00, 0x00, 0xC0) : QColor(0x00, 0x00, 0xFF));
+    for (int i = 0; i < games::kLetterCount; ++i) {
+        QCOMPARE(s.lblLetter[i]->caption(), QString(QChar('A' + i)));
+        QCOMPARE(s.lblLetter[i]->palette().color(QPalette::Window), QColor(0x00, 0x00, 0xFF));
+    }
+    for (ui::Label* blank : s.lblLeeg) {
+        QCOMPARE(blank->caption(), QString());
+        QCOMPARE(blank->palette().color(QPalette::Window), QColor(0x00, 0x00, 0xC0));
+    }
 }
 
 void Game3RoundTest::twoWordsShowTheirBlankAndWinWithoutWrongLetters() {

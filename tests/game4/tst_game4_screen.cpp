@@ -104,10 +104,6 @@ void Game4ScreenTest::startShowsThePlayingField() {
     QCOMPARE(s.lblScore2->caption(), QString("JUIST :"));
     QCOMPARE(s.lblScore3->caption(), QString("FOUT :"));
     QCOMPARE(s.lblAantalGewonnen->caption(), QString("0"));
-    // Rows of eight from (4200, 2520); Y and Z alone on the fourth.
-    QCOMPARE(ui::twips(s.cmdLetter[0]), QRect(4200, 2520, 735, 735));
-    QCOMPARE(ui::twips(s.cmdLetter[15]), QRect(4200 + 7 * 960, 2520 + 840, 735, 735));
-    QCOMPARE(ui::twips(s.cmdLetter[25]), QRect(5160, 2520 + 3 * 840, 735, 735));
     QCOMPARE(s.cmdLetter[25]->text(), QString("Z"));
     QCOMPARE(s.focusWidget(), s.cmdKiezen);
     // The draw picks item Int(r x N) + 1.

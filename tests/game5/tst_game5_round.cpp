@@ -34,8 +34,7 @@ class Game5RoundTest : public QObject {
     Q_OBJECT
 private slots:
     void startsOnTheEasyLevel();
-    void letterButtonPlaces_data();
-    void letterButtonPlaces();
+    void letterButtonFacesByThrees();
     void openingViewBlinksUntilALevelIsChosen();
     void levelChoosesListAndStartsWithMask_data();
     void levelChoosesListAndStartsWithMask();
@@ -64,32 +63,18 @@ void Game5RoundTest::startsOnTheEasyLevel() {
     QCOMPARE(s.niveau(), QString("1"));
 }
 
-void Game5RoundTest::letterButtonPlaces_data() {
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QColor>("face");
-    QTest::newRow("a") << 0 << QRect(4800, 360, 975, 975) << QColor(0xC0, 0xFF, 0xC0);
-    QTest::newRow("f") << 5 << QRect(10800, 360, 975, 975) << QColor(0xFF, 0xE0, 0xC0);
-    QTest::newRow("i") << 8 << QRect(7200, 1560, 975, 975) << QColor(0xFF, 0xC0, 0xC0);
-    QTest::newRow("l") << 11 << QRect(10800, 1560, 975, 975) << QColor(0xC0, 0xFF, 0xFF);
-    QTest::newRow("m") << 12 << QRect(4800, 2760, 975, 975) << QColor(0xC0, 0xC0, 0xFF);
-    QTest::newRow("r") << 17 << QRect(10800, 2760, 975, 975) << QColor(0xFF, 0xFF, 0xC0);
-    QTest::newRow("s") << 18 << QRect(4800, 3960, 975, 975) << QColor(0xFF, 0xC0, 0x80);
-    QTest::newRow("w") << 22 << QRect(9720, 3960, 975, 975) << QColor(0xC0, 0xC0, 0xC0);
-    QTest::newRow("x") << 23 << QRect(10800, 3960, 975, 975) << QColor(0xC0, 0xC0, 0xC0);
-    QTest::newRow("y") << 24 << QRect(9720, 5160, 975, 975) << QColor(0xFF, 0xC0, 0xFF);
-    QTest::newRow("z") << 25 << QRect(10800, 5160, 975, 975) << QColor(0xFF, 0xC0, 0xFF);
-}
-
-void Game5RoundTest::letterButtonPlaces() {
-    QFETCH(int, index);
-    QFETCH(QRect, place);
-    QFETCH(QColor, face);
+// Every button shows its letter on a face coloured by threes, "a" to "c" first (their places:
+// tst_letter_keys).
+void Game5RoundTest::letterButtonFacesByThrees() {
+    const QColor byThrees[] = {{0xC0, 0xFF, 0xC0}, {0xFF, 0xE0, 0xC0}, {0xFF, 0xC0, 0xC0},
+                               {0xC0, 0xFF, 0xFF}, {0xC0, 0xC0, 0xFF}, {0xFF, 0xFF, 0xC0},
+                               {0xFF, 0xC0, 0x80}, {0xC0, 0xC0, 0xC0}, {0xFF, 0xC0, 0xFF}};
     Game5Fixture f;
     auto& s = f.open();
-    QCOMPARE(ui::twips(s.cmdLetter[index]), place);
-    QCOMPARE(s.cmdLetter[index]->backColor(), face);
-    QCOMPARE(s.cmdLetter[index]->text(), QString(QChar('a' + index)));
+    for (int i = 0; i < games::kLetterCount; ++i) {
+        QCOMPARE(s.cmdLetter[i]->text(), QString(QChar('a' + i)));
+        QCOMPARE(s.cmdLetter[i]->backColor(), byThrees[i / 3]);
+    }
 }
 
 void Game5RoundTest::openingViewBlinksUntilALevelIsChosen() {

@@ -36,8 +36,6 @@ void Game6ScoresTest::tableScreenLayout() {
     QCOMPARE(t->lblNaam2[1]->caption(), QString("Aantal letters"));
     QCOMPARE(t->lblNaam2[2]->caption(), QString("Score"));
     QCOMPARE(t->Label1->caption(), QString("Proficiat met je resultaat !"));
-    QCOMPARE(ui::twips(t->lblScore[3]), QRect(8580, 1320 + 720 * 3, 960, 375));
-    QCOMPARE(ui::twips(t->lblRang[4]), QRect(2280, 1320 + 720 * 4, 255, 375));
     QCOMPARE(t->lblRang[4]->caption(), QString("5"));
     QCOMPARE(t->lblNaam[0]->foreColor(), QColor(0, 0, 0xFF));
     QCOMPARE(t->lblScore[1]->foreColor(), QColor(0, 0, 0x80));

@@ -30,10 +30,6 @@ private slots:
 void Game6SeriesTest::screenMenuAndOpening() {
     Game6Fixture f;
     auto& s = f.open();
-    // Rows of seven; "v" starts the last row.
-    QCOMPARE(ui::twips(s.imgLetter[0]), QRect(5640, 240, 795, 795));
-    QCOMPARE(ui::twips(s.imgLetter[9]), QRect(5640 + 840 * 2, 240 + 840, 795, 795));
-    QCOMPARE(ui::twips(s.imgLetter[21]), QRect(5640, 2760, 795, 795));
     // The five gallows stages share one place and size, so the gallows never jumps.
     for (ui::Image* stap : s.imgGalg) QCOMPARE(ui::twips(stap), QRect(2880, 1200, 1695, 6075));
 

@@ -87,12 +87,6 @@ void Game7RoundTest::startenBecomesVolgende() {
         QVERIFY(b->isVisible() && b->isEnabled());
         QCOMPARE(b->backColor(), QColor(0xFF, 0xFF, 0x00));
     }
-    // The folded keyboard: A Z E R T Y U on the first row, W X C V B N on the last.
-    QCOMPARE(ui::twips(s.cmdLetter['A' - 'A']), QRect(7800, 3240, 495, 495));
-    QCOMPARE(ui::twips(s.cmdLetter['U' - 'A']), QRect(7800 + 3600, 3240, 495, 495));
-    QCOMPARE(ui::twips(s.cmdLetter['H' - 'A']), QRect(7800 + 3000, 3840, 495, 495));
-    QCOMPARE(ui::twips(s.cmdLetter['M' - 'A']), QRect(7800 + 3600, 4440, 495, 495));
-    QCOMPARE(ui::twips(s.cmdLetter['N' - 'A']), QRect(7800 + 3000, 5040, 495, 495));
     QCOMPARE(s.cmdLetter[2]->text(), QString("C"));
     // The screen need not be the active window for this: it is where its keys will go.
     QCOMPARE(s.focusWidget(), s.cmdKiezen);

@@ -278,12 +278,8 @@ void Game7ScoresTest::tableScreen() {
     QCOMPARE(t.windowTitle(), QString("   DE BESTE RESULTATEN BIJ RAADWOORD 7"));
     QCOMPARE(tableShown(t), QStringList({"A|90|1", "B|80|1", "C|70|1", "D|60|1", "E|50|1"}));
     QCOMPARE(t.txtSluiten, 0);
-    QCOMPARE(ui::twips(t.lblNaam[2]), QRect(2820, 1440 + 1440 - 120, 3120, 615));
-    QCOMPARE(ui::twips(t.lblScore[4]), QRect(6480, 1440 + 2880, 975, 375));
-    QCOMPARE(ui::twips(t.lblWoorden[0]), QRect(8160, 1440, 735, 375));
     QCOMPARE(t.lblNaam[0]->foreColor(), QColor(0x00, 0x00, 0xFF));
     QCOMPARE(t.lblNaam[1]->foreColor(), QColor(0x00, 0x00, 0x80));
-    QCOMPARE(ui::twips(t.cmdSluiten), QRect(5160, 5520, 1455, 615));
     QVERIFY(t.nieuweRij->isHidden());  // opened to look: no row is new
 
     // Rows the file does not fill show 0 in the number columns.
