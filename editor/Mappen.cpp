@@ -14,7 +14,7 @@ QString eigenDataMap() {
 }
 
 QString gewoneDataMap() {
-    const QString naast = QCoreApplication::applicationDirPath() + QStringLiteral("/Data");
+    QString naast = QCoreApplication::applicationDirPath() + QStringLiteral("/Data");
     if (QDir(naast).exists()) return naast;
     return QDir::cleanPath(QCoreApplication::applicationDirPath() +
                            QStringLiteral("/../lib/raadwoord/Data"));

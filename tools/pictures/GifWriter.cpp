@@ -70,8 +70,8 @@ QByteArray encodeGif(const IndexedImage& image) {
     }
     check(EGifPutImageDesc(gif, 0, 0, image.width, image.height, false, nullptr), "image", gif);
     putPixels(gif, image);
-    guard.release();
-    if (EGifCloseFile(gif, &error) != GIF_OK)
+    // Closing frees the file whether it succeeds or not, so the guard lets go first.
+    if (EGifCloseFile(guard.release(), &error) != GIF_OK)
         throw std::runtime_error(std::string("giflib: close: ") + GifErrorString(error));
     return bytes;
 }
@@ -119,8 +119,8 @@ QByteArray encodeAnimation(const std::vector<IndexedImage>& frames,
         check(EGifPutImageDesc(gif, 0, 0, width, height, false, map.get()), "image", gif);
         putPixels(gif, frame);
     }
-    guard.release();
-    if (EGifCloseFile(gif, &error) != GIF_OK)
+    // Closing frees the file whether it succeeds or not, so the guard lets go first.
+    if (EGifCloseFile(guard.release(), &error) != GIF_OK)
         throw std::runtime_error(std::string("giflib: close: ") + GifErrorString(error));
     return bytes;
 }

@@ -42,6 +42,7 @@ std::vector<double> speak(const std::string& espeak, const std::string& text,
     std::vector<std::string> args{espeak,           "-v", "nl", "-s", "150", "-p", "62", "-w",
                                   scratch.string(), "--", text};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     pid_t child = 0;
