@@ -16,6 +16,15 @@ QRect letterPlace(int index, const LetterGrid& grid) {
                  grid.height);
 }
 
+QPoint keyPlace(std::span<const KeyRow> rows, char key, int step) {
+    for (const KeyRow& row : rows) {
+        const auto column = row.keys.find(key);
+        if (column != std::string_view::npos)
+            return {row.left + step * static_cast<int>(column), row.top};
+    }
+    return {};
+}
+
 LetterButtons makeLetterButtons(QWidget* parent, const LetterGrid& grid, const ui::FontSpec& font,
                                 const std::function<QColor(int index)>& colorOf,
                                 const std::function<void(int index)>& onClick) {

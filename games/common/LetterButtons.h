@@ -5,6 +5,8 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <span>
+#include <string_view>
 
 #include "ui/Twips.h"
 
@@ -31,10 +33,21 @@ struct LetterGrid {
     int height = 0;
 };
 
+// A row of keys as on a keyboard: where its first key stands, in twips, and its keys from left
+// to right, each named by a character.
+struct KeyRow {
+    int left = 0;
+    int top = 0;
+    std::string_view keys;
+};
+
 // Letter N of the alphabet, N = 0 for "a".
 QString letterOf(int index);
 // Button N at x = left + stepX * (N mod perRow), y = top + stepY * (N div perRow).
 QRect letterPlace(int index, const LetterGrid& grid);
+// The top left of `key` in the first row that holds it, keys `step` apart within a row; (0, 0)
+// when no row holds it.
+QPoint keyPlace(std::span<const KeyRow> rows, char key, int step);
 
 LetterButtons makeLetterButtons(QWidget* parent, const LetterGrid& grid, const ui::FontSpec& font,
                                 const std::function<QColor(int index)>& colorOf,

@@ -84,9 +84,9 @@ void frmRaadwoord6::maakSpeelveld() {
 
 // Rows of seven from the top right; the last row holds "v" to "z".
 void frmRaadwoord6::maakLetters() {
+    const games::LetterGrid grid{5640, 240, 840, 840, 7, 795, 795};
     for (int k = 0; k < games::kLetterCount; ++k) {
-        auto* letter =
-            ui::placedImage(canvas(), {5640 + 840 * (k % 7), 240 + 840 * (k / 7), 795, 795});
+        auto* letter = ui::placedImage(canvas(), games::letterPlace(k, grid));
         letter->loadPicture(QStringLiteral(":/letters6/%1.png").arg(games::letterOf(k)));
         letter->setCursor(Qt::PointingHandCursor);
         ui::actAsButton(letter, games::letterOf(k));

@@ -3,6 +3,7 @@
 
 #include <QMenu>
 
+#include "games/common/LetterButtons.h"
 #include "games/common/MenuEinde.h"
 #include "games/common/Voorlezen.h"
 #include "games/game7/frmRaadwoord7Niveau.h"
@@ -25,16 +26,13 @@ constexpr int kRechtsLinks = 5520;
 constexpr int kRechtsBreed = 6420;
 
 // The AZERTY keyboard folded into seven columns.
-const char* const kToetsenbord[] = {"AZERTYU", "QSDFGH", "IOPJKLM", "WXCVBN"};
+constexpr games::KeyRow kToetsenbord[] = {{7800, 3240, "AZERTYU"},
+                                          {7800, 3840, "QSDFGH"},
+                                          {7800, 4440, "IOPJKLM"},
+                                          {7800, 5040, "WXCVBN"}};
 
 QRect letterPlaats(int index) {
-    const char letter = char('A' + index);
-    for (int rij = 0; rij < 4; ++rij) {
-        const QByteArray toetsen(kToetsenbord[rij]);
-        const int kolom = int(toetsen.indexOf(letter));
-        if (kolom >= 0) return QRect(7800 + 600 * kolom, 3240 + 600 * rij, 495, 495);
-    }
-    return {};
+    return QRect(games::keyPlace(kToetsenbord, char('A' + index), 600), QSize(495, 495));
 }
 
 // A label of fixed width with its text aligned in it.

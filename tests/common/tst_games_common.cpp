@@ -83,6 +83,12 @@ void GamesCommonTest::letterPlaces() {
     QCOMPARE(games::letterPlace(5, grid).topLeft(), QPoint(5520, 240));
     QCOMPARE(games::letterPlace(6, grid).topLeft(), QPoint(120, 1320));
     QCOMPARE(games::letterPlace(25, grid).topLeft(), QPoint(1200, 4560));
+    // Keys as on a keyboard: a key in the first row that holds it; one no row holds at (0, 0).
+    const games::KeyRow rows[] = {{100, 10, "AZ"}, {160, 70, "QSA"}};
+    for (const auto& [key, place] :
+         {std::pair{'Z', QPoint(700, 10)}, std::pair{'S', QPoint(760, 70)},
+          std::pair{'A', QPoint(100, 10)}, std::pair{'B', QPoint()}})
+        QCOMPARE(games::keyPlace(rows, key, 600), place);
     QWidget parent;
     QList<int> clicked;
     const auto buttons = games::makeLetterButtons(
