@@ -1,5 +1,7 @@
-// Animated pictures: the splitter, the bounds checked before decoding, and every frame decoded
-// as the player decodes it, within the player's memory budget.
+// Animated pictures: the splitter, the bounds checked before decoding, every frame decoded as
+// the player decodes it, within the player's memory budget, and the flash check the player makes
+// between one frame and the next.
+#include <QImage>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -22,11 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // would leave the fuzzer a few runs a second.
     constexpr qsizetype kDecoded = 8;
     qint64 bytesLeft = media::kFramesBudget;
+    QImage previous;
     for (qsizetype k = 0; k < std::min(split.frames.size(), kDecoded); ++k) {
         const media::DecodedFrame frame = media::decodeFrame(split, k, bytesLeft);
         if (frame.status != media::DecodedFrame::Status::Ok) break;
         bytesLeft -= frame.picture.sizeInBytes();
         if (bytesLeft < 0) std::abort();
+        (void)media::flashesBetween(previous, frame.picture);
+        previous = frame.picture;
     }
     return 0;
 }
