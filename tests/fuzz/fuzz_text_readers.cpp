@@ -1,5 +1,6 @@
 // Word lists and proverb lists: read as items, as lines, drawn from and checked against a
-// list's rules; in memory, and from a file through the path the games take, size limit included.
+// list's rules as the games and the list check do; in memory, and from a file through the path
+// the games take, size limit included.
 #include <QFileInfo>
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +25,24 @@ private:
     double value_;
 };
 
+// The whole-file check of a word list, a proverb list and a list whose case the game sets: every
+// problem on a line of the file and said in words, and a word the dictionary misses found in its
+// entry as it stands.
+void checkAsTheEditorDoes(const QByteArray& bytes) {
+    const qsizetype lineCount = bytes.count('\n') + bytes.count('\r') + 1;
+    for (const char* file : {"G1woord1.dat", "G5woord1.dat", "G7woord1.dat"}) {
+        const lists::ListRules& rules = *lists::listRulesFor(QString::fromLatin1(file));
+        for (const lists::LineProblem& problem : lists::checkListFile(bytes, rules))
+            if (problem.line < 1 || problem.line > lineCount || problem.reason.isEmpty())
+                std::abort();
+        const QStringList playable = lists::playableEntries(bytes, rules);
+        const lists::KnownWord evenOnly = [](const QString& word) { return word.size() % 2 == 0; };
+        for (const QString& entry : playable)
+            for (const QString& word : lists::unknownWords(entry, evenOnly))
+                if (!entry.contains(word)) std::abort();
+    }
+}
+
 void readAll(const QByteArray& bytes, double draw) {
     media::ItemReader items(bytes);
     for (int i = 0; !items.atEnd() && i < 100000; ++i) {
@@ -39,6 +58,7 @@ void readAll(const QByteArray& bytes, double draw) {
     // Game 7 plays only the lines its level's rules allow.
     for (const QString& word : lists::playableEntries(bytes, *lists::listRulesFor("G7woord1.dat")))
         if (word.size() > 8) std::abort();
+    checkAsTheEditorDoes(bytes);
 }
 
 // A file is read whole up to the limit and refused beyond it, by every way of opening it.
