@@ -61,12 +61,17 @@ std::optional<double> wholeNumber(const QString& item) {
     return value;
 }
 
+// The bytes EF BB BF, as the code page the file is written in reads them.
+constexpr QStringView kByteOrderMark(u"\u00EF\u00BB\u00BF");
+
 media::PrintWriter scoreWriter(const QList<ScoreRecord>& records, const ScoreLayout& layout) {
     media::PrintWriter writer;
     for (const ScoreRecord& record : records) {
         const QString name = storableName(record.name);
-        writer.printText(
-            name.contains(QLatin1Char(',')) ? QLatin1Char('"') + name + QLatin1Char('"') : name);
+        // Quotes keep a comma inside the name, and keep a name that starts with the three
+        // letters whose bytes mark a UTF-8 file from turning the whole file into UTF-8.
+        const bool quoted = name.contains(QLatin1Char(',')) || name.startsWith(kByteOrderMark);
+        writer.printText(quoted ? QLatin1Char('"') + name + QLatin1Char('"') : name);
         for (int i = 0; i < layout.numbers; ++i)
             writer.printNumber(i < record.numbers.size() ? record.numbers.at(i) : 0.0);
     }

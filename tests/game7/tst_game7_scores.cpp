@@ -253,6 +253,9 @@ void Game7ScoresTest::awkwardNamesKeepTheFileWhole_data() {
     QTest::newRow("line break") << "An\nna"
                                 << "An na";
     QTest::newRow("accented letter kept") << QString::fromUtf8("Zoë") << QString::fromUtf8("Zoë");
+    // In the file's code page these three letters are the bytes that mark a UTF-8 file.
+    QTest::newRow("starts as a byte-order mark")
+        << QString::fromUtf8("ï»¿Anna") << QString::fromUtf8("ï»¿Anna");
 }
 
 void Game7ScoresTest::awkwardNamesKeepTheFileWhole() {
