@@ -1,6 +1,7 @@
 // Score files: game 1's record and the top-5 tables (a name and three numbers; a name and two);
-// in memory, and from a file through the path the games take, size limit and keeping aside
-// included.
+// in memory, and from a file through the path the games take, size limit, keeping aside and
+// saving included.
+#include <QDir>
 #include <QFileInfo>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include "FuzzFile.h"
 #include "games/common/ScoreTable.h"
 #include "games/game1/Statistiek.h"
+#include "media/SaveFile.h"
 #include "media/TextFile.h"
 
 namespace {
@@ -42,6 +44,20 @@ void readAndInsert(const QByteArray& bytes) {
     }
 }
 
+// A table read clean, with a row entered, is saved through a copy beside the file and reads back
+// as saved, with no copy left behind.
+void savedAndReadBack(const QList<games::ScoreRecord>& records, const games::ScoreLayout& layout) {
+    const QString name = QStringLiteral("opgeslagen.sco");
+    const QString path = fuzzfile::filePath(name);
+    const games::ScoreRecord entered{QStringLiteral("Kim"), QList<double>(layout.numbers, 7)};
+    const auto rows = stored(games::insertByScore(records, entered, layout));
+    check(games::saveScoreRecords(path, rows, layout));
+    const games::ScoreFile back = games::loadScoreFile(path, layout);
+    check(back.state == games::ScoreFile::State::Read && back.records == rows);
+    for (const QString& file : QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden))
+        check(!media::isSaveLeftoverOf(file, name));
+}
+
 // A file within the limit that reads clean is read as its bytes are in memory and left alone;
 // any other is moved aside whole and the table starts empty.
 void readFromFile(const QString& path) {
@@ -63,9 +79,10 @@ void readFromFile(const QString& path) {
     for (const games::ScoreLayout& layout : kLayouts) {
         const games::ScoreFile file = games::loadScoreFile(path, layout);
         const auto records = fits ? games::readScoreRecords(onDisk, layout) : std::nullopt;
-        if (records)
+        if (records) {
             check(file.state == games::ScoreFile::State::Read && file.records == *records);
-        else
+            savedAndReadBack(*records, layout);
+        } else
             keptAside(file.keptAs);
     }
 }
