@@ -10,5 +10,5 @@ for tool in dbus-run-session xvfb-run /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
 done
 "$python" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi missing"; exit 77; }
-exec timeout 150 dbus-run-session -- xvfb-run -a -s "-screen 0 1280x800x24" \
+exec timeout 150 dbus-run-session -- xvfb-run -a -n "$((100 + RANDOM % 900))" -s "-screen 0 1280x800x24" \
     "$python" "$here/screen_reader.py" "$program"

@@ -30,4 +30,4 @@ if [ "${2:-}" = "--inside" ]; then
     inside
     exit $?
 fi
-timeout 90 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$program" --inside
+timeout 90 xvfb-run -a -n "$((100 + RANDOM % 900))" -s "-screen 0 1024x768x24" bash "$0" "$program" --inside

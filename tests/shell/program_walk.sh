@@ -8,7 +8,7 @@ out="$(mktemp)"
 trap 'rm -f "$out"' EXIT
 
 SDL_AUDIODRIVER=dummy timeout 60 \
-    xvfb-run -a -s "-screen 0 1280x800x24" "$walk" >"$out" 2>/dev/null
+    xvfb-run -a -n "$((100 + RANDOM % 900))" -s "-screen 0 1280x800x24" "$walk" >"$out" 2>/dev/null
 code=$?
 cat "$out"
 

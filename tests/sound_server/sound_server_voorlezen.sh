@@ -26,7 +26,7 @@ between() {  # value low high
 record() {
     start_recording 60
     (cd "$program_dir" && timeout 60 \
-        xvfb-run -a -s "-screen 0 1280x800x24" "$walk" --win "$@" >"$work/walk.log" 2>/dev/null)
+        xvfb-run -a -n "$((100 + RANDOM % 900))" -s "-screen 0 1280x800x24" "$walk" --win "$@" >"$work/walk.log" 2>/dev/null)
     local code=$?
     stop_recording
     [ "$code" -eq 0 ] || fail "the walk ended with exit code $code"

@@ -48,7 +48,7 @@ fi
 work="$(mktemp -d)"
 chmod 700 "$work"
 trap 'rm -rf "$work"' EXIT
-xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$walk" --inside "$work"
+xvfb-run -a -n "$((100 + RANDOM % 900))" -s "-screen 0 1280x1024x24" "$0" "$walk" --inside "$work"
 code=$?
 cat "$work/walk.log"
 [ "$code" -eq 77 ] && skip "Weston could not start"
