@@ -41,11 +41,13 @@ if ! pactl info >/dev/null 2>&1; then
     skip "no PulseAudio server could be started"
 fi
 
-# Records the sink for at most $1 seconds in reads of 50 ms into rec.raw, the realtime clock of
-# every read into clock, and returns once the recording runs; stop_recording ends it.
+# Records the sink for at most $1 seconds in reads of $2 ms (50 unless given) into rec.raw, the
+# realtime clock of every read into clock, and returns once the recording runs; stop_recording
+# ends it.
 start_recording() {
     rm -f "$work/rec.raw" "$work/clock"
-    "$recorder" speakers.monitor "$work/rec.raw" "$1" 50 >"$work/clock" 2>"$work/recorder.log" &
+    "$recorder" speakers.monitor "$work/rec.raw" "$1" "${2:-50}" >"$work/clock" \
+        2>"$work/recorder.log" &
     rec=$!
     for _ in $(seq 100); do
         [ "$(wc -l <"$work/clock")" -gt 10 ] && break

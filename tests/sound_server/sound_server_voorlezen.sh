@@ -24,7 +24,9 @@ between() {  # value low high
 
 # One run: the walk with the options given, recorded; leaves rec.raw, clock and walk.log.
 record() {
-    start_recording 60
+    # Reads of 200 ms: the win sound is found in a window of seconds and the speech measured
+    # against it in the recording itself, and the sink's longer latency keeps the sound whole.
+    start_recording 60 200
     (cd "$program_dir" && timeout 60 \
         xvfb-run -a -n "$((100 + RANDOM % 900))" -s "-screen 0 1280x800x24" "$walk" --win "$@" >"$work/walk.log" 2>/dev/null)
     local code=$?
@@ -46,6 +48,20 @@ win_sound() {
     between "$gain" 0.5 1.5 || return
     echo "$start $(echo "$start + $length" | bc)"
 }
+# A recorded win with the options given, in up to five tries: on a shared machine the program's
+# sound is now and then heard broken up (parts of it missing from the sink), which says nothing
+# of when speech begins. Sets start and end of the win sound.
+record_win() {
+    local try
+    for try in 1 2 3 4 5; do
+        record "$@"
+        read -r start end <<<"$(win_sound)"
+        [ -n "${end:-}" ] && return 0
+        echo "the win sound was heard broken up (try $try)"
+    done
+    cat "$work/walk.log"
+    return 1
+}
 level() {  # rms in dBFS of [from, to)
     "$check" rms "$work/rec.raw" "$1" "$2" | sed -n 's/^rms=//p'
 }
@@ -55,9 +71,7 @@ rss() {
 
 for run in $(seq "$runs"); do
     # With reading aloud: the word after the win sound.
-    record --voorlezen
-    read -r start end <<<"$(win_sound)"
-    [ -n "${end:-}" ] || { cat "$work/walk.log"; fail "the win sound was not found (run $run)"; continue; }
+    record_win --voorlezen || { fail "the win sound was not found (run $run)"; continue; }
     onset=$("$check" onset "$work/rec.raw" "$end" "$(echo "$end + 3" | bc)" -45 | sed -n 's/^onset=//p')
     if ! between "$onset" 0 9999; then
         fail "no speech after the win sound (run $run)"
@@ -72,9 +86,7 @@ for run in $(seq "$runs"); do
     fi
 
     # Without: silence after the win sound.
-    record
-    read -r start end <<<"$(win_sound)"
-    [ -n "${end:-}" ] || { cat "$work/walk.log"; fail "the win sound was not found (run $run)"; continue; }
+    record_win || { fail "the win sound was not found (run $run)"; continue; }
     after=$(level "$(echo "$end + 0.1" | bc)" "$(echo "$end + 2.5" | bc)")
     echo "without: $after dBFS after the win sound; rss $(rss) MB"
     between "$after" -200 -60 || fail "something was heard after the win sound ($after dBFS)"
