@@ -11,6 +11,7 @@
 # Needs xvfb, xdotool, pulseaudio and bc, and the built raadwoord, raadwoord_walk, sound_check
 # and monitor_clock.
 set -euo pipefail
+virtual_display="$(cd "$(dirname "$0")/../tests/support" && pwd)/virtual_display.sh"
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "${1:-$here/../build}" && pwd)"
 runs="${2:-3}"
@@ -78,7 +79,7 @@ listen_run() {  # onset of the key's effect and the stop of the music, from a ti
     sleep 0.5
     # A display of its own, as in the sound server test: on the shared one the key was lost.
     (cd "$build/bin" && timeout 60 \
-        xvfb-run -a -n "$((100 + RANDOM % 900))" -s "-screen 0 1280x1024x24" "$walk" --listen >"$work/walk" 2>/dev/null) || true
+        "$virtual_display" -s "-screen 0 1280x1024x24" "$walk" --listen >"$work/walk" 2>/dev/null) || true
     wait $rec || true
     # A program from before this walk existed has nothing to listen to.
     grep -q '^walk: key at' "$work/walk" || return 0

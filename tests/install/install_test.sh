@@ -5,6 +5,7 @@
 # program's walk (raadwoord_walk, never installed) plays game 1 from the installed folders.
 # Usage: install_test.sh BUILD_DIR WALK
 set -u
+virtual_display="$(cd "$(dirname "$0")/../support" && pwd)/virtual_display.sh"
 if [ "${1:-}" = "--inside" ]; then
     # Inside the virtual display: start the command, wait for the menu, end it as a logout does.
     shift
@@ -70,7 +71,7 @@ done
 start_installed() {  # extra environment assignments...
     (cd "$work/elsewhere" &&
         env -i PATH="$PATH" HOME="$home" "${sanitizers[@]}" "$@" SDL_AUDIODRIVER=dummy \
-            timeout 60 xvfb-run -a -n "$((100 + RANDOM % 900))" -s "-screen 0 1280x800x24" \
+            timeout 60 "$virtual_display" -s "-screen 0 1280x800x24" \
             bash "$0" --inside "$prefix/bin/raadwoord" 2>&1)
 }
 out="$(start_installed)"
@@ -91,7 +92,7 @@ after="$(cd "$program_dir" && find . -printf '%p %s\n' | sort)"
 
 # The walk plays game 1 from the installed folders, in the player's folder as the command does.
 walked="$(cd "$data" && env -i PATH="$PATH" HOME="$home" "${sanitizers[@]}" SDL_AUDIODRIVER=dummy \
-    timeout 60 xvfb-run -a -n "$((100 + RANDOM % 900))" -s "-screen 0 1280x800x24" "$walk" --program-folder "$program_dir" 2>&1)"
+    timeout 60 "$virtual_display" -s "-screen 0 1280x800x24" "$walk" --program-folder "$program_dir" 2>&1)"
 code=$?
 echo "$walked"
 [ "$code" -eq 0 ] || fail "the walk ended with exit code $code"

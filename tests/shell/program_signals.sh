@@ -2,6 +2,7 @@
 # Starts the built program under a virtual display with SDL's dummy sound driver, waits for
 # the main menu, sends SIGTERM (as a logout or `kill` does) and checks that the program ends.
 set -u
+virtual_display="$(cd "$(dirname "$0")/../support" && pwd)/virtual_display.sh"
 program="$1"
 cd "$(dirname "$program")"
 export SDL_AUDIODRIVER=dummy
@@ -30,4 +31,4 @@ if [ "${2:-}" = "--inside" ]; then
     inside
     exit $?
 fi
-timeout 90 xvfb-run -a -n "$((100 + RANDOM % 900))" -s "-screen 0 1024x768x24" bash "$0" "$program" --inside
+timeout 90 "$virtual_display" -s "-screen 0 1024x768x24" bash "$0" "$program" --inside

@@ -3,12 +3,13 @@
 # folder: splash, menu, game 1 without help, back to the menu, "Sluiten", farewell, end with
 # exit code 0.
 set -u
+virtual_display="$(cd "$(dirname "$0")/../support" && pwd)/virtual_display.sh"
 walk="$1"
 out="$(mktemp)"
 trap 'rm -f "$out"' EXIT
 
 SDL_AUDIODRIVER=dummy timeout 60 \
-    xvfb-run -a -n "$((100 + RANDOM % 900))" -s "-screen 0 1280x800x24" "$walk" >"$out" 2>/dev/null
+    "$virtual_display" -s "-screen 0 1280x800x24" "$walk" >"$out" 2>/dev/null
 code=$?
 cat "$out"
 

@@ -3,6 +3,7 @@
 # asks for a plain title bar, refuses Alt+F4, and comes back when it is minimised; it carries the
 # program's icon and the X11 class its desktop entry names, so a dock groups it with the launcher.
 set -u
+virtual_display="$(cd "$(dirname "$0")/../support" && pwd)/virtual_display.sh"
 program="$1"
 entry="$(cd "$(dirname "$0")/../../packaging" && pwd)/example.velmo.Raadwoord.desktop"
 cd "$(dirname "$program")"
@@ -72,4 +73,4 @@ if [ "${2:-}" = "--inside" ]; then
     inside
     exit $?
 fi
-timeout 90 xvfb-run -a -n "$((100 + RANDOM % 900))" -s "-screen 0 1024x768x24" bash "$0" "$program" --inside
+timeout 90 "$virtual_display" -s "-screen 0 1024x768x24" bash "$0" "$program" --inside

@@ -11,6 +11,7 @@ fail() {
     echo "FAIL: $*"
     failed=1
 }
+virtual_display="$(cd "$(dirname "$0")/../support" && pwd)/virtual_display.sh"
 for tool in pulseaudio pactl xvfb-run bc; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done

@@ -27,7 +27,7 @@ start_recording 150
 done) >"$work/streams" &
 watch=$!
 (cd "$program_dir" && timeout 120 \
-    xvfb-run -a -n "$((100 + RANDOM % 900))" -s "-screen 0 1280x800x24" "$walk" --listen >"$work/walk.log" 2>/dev/null)
+    "$virtual_display" -s "-screen 0 1280x800x24" "$walk" --listen >"$work/walk.log" 2>/dev/null)
 code=$?
 kill "$watch"
 watch=""

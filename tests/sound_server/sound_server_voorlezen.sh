@@ -28,7 +28,7 @@ record() {
     # against it in the recording itself, and the sink's longer latency keeps the sound whole.
     start_recording 60 200
     (cd "$program_dir" && timeout 60 \
-        xvfb-run -a -n "$((100 + RANDOM % 900))" -s "-screen 0 1280x800x24" "$walk" --win "$@" >"$work/walk.log" 2>/dev/null)
+        "$virtual_display" -s "-screen 0 1280x800x24" "$walk" --win "$@" >"$work/walk.log" 2>/dev/null)
     local code=$?
     stop_recording
     [ "$code" -eq 0 ] || fail "the walk ended with exit code $code"

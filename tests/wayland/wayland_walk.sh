@@ -6,6 +6,7 @@
 # (raadwoord_walk --desktop) goes through it from inside and reports what it sees.
 # Usage: wayland_walk.sh WALK
 set -u
+virtual_display="$(cd "$(dirname "$0")/../support" && pwd)/virtual_display.sh"
 walk="$1"
 skip() {
     echo "SKIP: $*"
@@ -48,7 +49,7 @@ fi
 work="$(mktemp -d)"
 chmod 700 "$work"
 trap 'rm -rf "$work"' EXIT
-xvfb-run -a -n "$((100 + RANDOM % 900))" -s "-screen 0 1280x1024x24" "$0" "$walk" --inside "$work"
+"$virtual_display" -s "-screen 0 1280x1024x24" "$0" "$walk" --inside "$work"
 code=$?
 cat "$work/walk.log"
 [ "$code" -eq 77 ] && skip "Weston could not start"
