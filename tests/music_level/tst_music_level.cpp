@@ -89,6 +89,12 @@ private slots:
         const QStringList effects{"goed.wav", "fout.wav", "alarm.wav"};
         for (const QString& effect : effects) sum += measureWav(effect).rmsDb;
         effectsDb_ = sum / double(effects.size());
+        // FluidSynth fills its default modulators when the first synthesiser of the process is
+        // made, and a second one made on another thread meanwhile goes without them (and plays
+        // louder): the first is made here, before the threads.
+        fluid_settings_t* settings = new_fluid_settings();
+        delete_fluid_synth(new_fluid_synth(settings));
+        delete_fluid_settings(settings);
         // Each tune on a thread of its own: a render takes seconds of processor time.
         std::vector<std::future<Level>> levels;
         for (const QString& tune : kTunes)
