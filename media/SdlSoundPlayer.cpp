@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "media/EffectSamples.h"
@@ -15,8 +16,13 @@ namespace {
 void silentAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 constexpr int kFrequency = 44100;
-constexpr int kBufferSamples = 512;  // small, so the end of a sound is heard on time
-constexpr int kBytesPerSample = 2;   // what the device plays: AUDIO_S16SYS
+// The dummy driver takes its buffers on a clock, a small one so that the wait for a sound's end
+// is off by little.
+constexpr int kDummyBufferSamples = 512;
+// A sound server plays no more than the buffer holds ahead: 46 ms leaves room for a busy
+// desktop, where 12 ms would break a sound up whenever the program is a moment late.
+constexpr int kServerBufferSamples = 2048;
+constexpr int kBytesPerSample = 2;  // what the device plays: AUDIO_S16SYS
 
 }  // namespace
 
@@ -66,7 +72,9 @@ bool SdlSoundPlayer::openDevice() {
     want.freq = kFrequency;
     want.format = AUDIO_S16SYS;
     want.channels = 2;
-    want.samples = kBufferSamples;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    want.samples =
+        driver && std::string_view(driver) == "dummy" ? kDummyBufferSamples : kServerBufferSamples;
     SDL_AudioSpec have{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) return false;
