@@ -48,9 +48,9 @@ win_sound() {
     between "$gain" 0.5 1.5 || return
     echo "$start $(echo "$start + $length" | bc)"
 }
-# A recorded win with the options given, in up to five tries: on a shared machine the program's
-# sound is now and then heard broken up (parts of it missing from the sink), which says nothing
-# of when speech begins. Sets start and end of the win sound.
+# A recorded win with the options given, in up to five tries: a sound heard broken up (parts of
+# it missing from the sink, as when a crowded machine starves the server) says nothing of when
+# speech begins. Sets start and end of the win sound.
 record_win() {
     local try
     for try in 1 2 3 4 5; do
